@@ -1,0 +1,142 @@
+// Timed actions on nodes. Build them with the factory functions and chain them:
+//   node->runAction(sequence(delay(1), moveTo(0.5f, p), callFunc([this] { ... })));
+// Rules the game relies on:
+// - An action started now takes its first step in the next frame (dt = 1/60);
+//   instant actions at the head of a sequence run in that step.
+// - A call-back inside a spawn runs when the spawn starts; one after a spawn
+//   when it ends. A sequence runs each call-back exactly once.
+// - Move and jump work by deltas, so a jump in place beside a move hops along;
+//   several actions driving one property update in the order they were started.
+//   Relative targets (move by, rotate by, scale by) are fixed when made.
+// - Actions run on hidden and scale-0 nodes. Stopping a node's actions cancels
+//   their pending call-backs. A call-back may stop its own node's actions and
+//   start new ones safely.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/sprite.h"
+
+namespace eng {
+
+class Node;
+
+class Action {
+public:
+    virtual ~Action() = default;
+    // Called when the action begins on target (start values are read here).
+    virtual void startWithTarget(Node* target) { target_ = target; }
+    // Advances by dt seconds (interval actions accumulate and call update()).
+    virtual void step(float dt) = 0;
+    // t in 0..1 (eased for easing wrappers).
+    virtual void update(float t) = 0;
+    virtual bool isDone() const = 0;
+    virtual void stop() { target_ = nullptr; }
+    virtual float getDuration() const { return 0; }
+    Node* getTarget() const { return target_; }
+    void setTag(int t) { tag_ = t; }
+    int getTag() const { return tag_; }
+
+protected:
+    Node* target_ = nullptr;
+    int tag_ = -1;
+};
+using ActionPtr = std::unique_ptr<Action>;
+
+// Instant actions (duration 0).
+ActionPtr show();
+ActionPtr hide();
+ActionPtr place(Vec2 p);
+ActionPtr callFunc(std::function<void()> fn);
+ActionPtr removeSelf();  // removes the target from its parent when reached
+
+// Interval actions.
+ActionPtr delay(float seconds);
+ActionPtr moveTo(float d, Vec2 p);
+ActionPtr moveBy(float d, Vec2 delta);
+ActionPtr jumpTo(float d, Vec2 p, float height, int jumps);
+ActionPtr jumpBy(float d, Vec2 delta, float height, int jumps);
+ActionPtr scaleTo(float d, float s);
+ActionPtr scaleTo(float d, float sx, float sy);
+ActionPtr scaleBy(float d, float s);
+ActionPtr scaleBy(float d, float sx, float sy);
+ActionPtr rotateTo(float d, float deg);
+ActionPtr rotateBy(float d, float deg);
+ActionPtr fadeIn(float d);
+ActionPtr fadeOut(float d);
+ActionPtr fadeTo(float d, uint8_t opacity);
+ActionPtr tintTo(float d, Color3B c);
+ActionPtr tintBy(float d, int dr, int dg, int db);
+// Frame animation of a Sprite target: keeps the last frame shown when it ends;
+// restarts from the first frame each round when repeated; frames shorter than a
+// tick are skipped by time. animation.loops rounds.
+ActionPtr animate(const Animation& animation);
+// Progress fill of a ProgressBar target.
+ActionPtr progressTo(float d, float percent);
+ActionPtr progressFromTo(float d, float fromPercent, float toPercent);
+
+// Composition.
+ActionPtr sequence(std::vector<ActionPtr> actions);
+ActionPtr spawn(std::vector<ActionPtr> actions);
+ActionPtr repeat(ActionPtr action, unsigned times);
+ActionPtr repeatForever(ActionPtr action);
+
+template <class... A>
+ActionPtr sequence(ActionPtr first, A&&... rest) {
+    std::vector<ActionPtr> v;
+    v.push_back(std::move(first));
+    (v.push_back(std::forward<A>(rest)), ...);
+    return sequence(std::move(v));
+}
+template <class... A>
+ActionPtr spawn(ActionPtr first, A&&... rest) {
+    std::vector<ActionPtr> v;
+    v.push_back(std::move(first));
+    (v.push_back(std::forward<A>(rest)), ...);
+    return spawn(std::move(v));
+}
+
+// Easings wrap an interval action.
+ActionPtr easeIn(ActionPtr a, float rate);
+ActionPtr easeOut(ActionPtr a, float rate);
+ActionPtr easeInOut(ActionPtr a, float rate);
+ActionPtr easeSineIn(ActionPtr a);
+ActionPtr easeSineOut(ActionPtr a);
+ActionPtr easeSineInOut(ActionPtr a);
+ActionPtr easeBackIn(ActionPtr a);
+ActionPtr easeBackOut(ActionPtr a);
+ActionPtr easeBackInOut(ActionPtr a);
+ActionPtr easeElasticIn(ActionPtr a, float period = 0.3f);
+ActionPtr easeElasticOut(ActionPtr a, float period = 0.3f);
+ActionPtr easeElasticInOut(ActionPtr a, float period = 0.3f);
+ActionPtr easeBounceIn(ActionPtr a);
+ActionPtr easeBounceOut(ActionPtr a);
+ActionPtr easeBounceInOut(ActionPtr a);
+ActionPtr easeExponentialIn(ActionPtr a);
+ActionPtr easeExponentialOut(ActionPtr a);
+ActionPtr easeExponentialInOut(ActionPtr a);
+
+// Easing curves (t in 0..1), shared with tests and the benchmarks.
+namespace ease {
+float sineIn(float t);
+float sineOut(float t);
+float sineInOut(float t);
+float backIn(float t);
+float backOut(float t);
+float backInOut(float t);
+float elasticIn(float t, float period);
+float elasticOut(float t, float period);
+float elasticInOut(float t, float period);
+float bounceIn(float t);
+float bounceOut(float t);
+float bounceInOut(float t);
+float expoIn(float t);
+float expoOut(float t);
+float expoInOut(float t);
+}  // namespace ease
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+// Particle systems read from .plist descriptions (missing keys take defaults;
+// a missing or corrupt file gives one error line and an empty system that
+// still works as a node). They keep updating while hidden. Start, stop and
+// reset are traced with the file and the world position.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/plist.h"
+
+namespace eng {
+
+struct ParticleConfig {
+    float duration = -1;  // -1: forever
+    int maxParticles = 50;
+    float life = 1, lifeVar = 0;
+    float angle = 90, angleVar = 360;
+    float speed = 100, speedVar = 20;
+    float startSize = 20, endSize = 5;
+    Vec2 sourcePosition, posVar;
+    Vec2 gravity;
+    Color4F startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
+    float emissionRate = 0;  // derived from maxParticles / life when 0
+    std::string textureFile;
+};
+
+struct Particle {
+    Vec2 pos, velocity;
+    float life = 0, age = 0;
+    float size = 0;
+    Color4F color;
+};
+
+class ParticleSystem : public Node {
+public:
+    // Reads FILE from the asset folder; active from creation (as the game expects).
+    static std::shared_ptr<ParticleSystem> create(const std::string& file);
+    std::string typeName() const override { return "ParticleSystem"; }
+    std::string pictureFile() const override { return file_; }
+    std::string madeFrom() const override { return file_; }
+
+    void setDuration(float d) { config_.duration = d; }
+    float getDuration() const { return config_.duration; }
+    void setStartColor(Color4F c) { config_.startColor = c; }
+    void setEndColor(Color4F c) { config_.endColor = c; }
+    void setAutoRemoveOnFinish(bool v) { autoRemove_ = v; }
+    void resetSystem();  // restarts emission (traced "reset")
+    void stopSystem();   // stops emission (traced "stop")
+    bool isActive() const { return active_; }
+    const ParticleConfig& config() const { return config_; }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    bool wantsUpdate() const override { return true; }
+    void update(float dt) override;
+
+private:
+    std::string file_;
+    ParticleConfig config_;
+    std::vector<Particle> particles_;
+    bool active_ = true, autoRemove_ = false, startTraced_ = false;
+    float elapsed_ = 0, emitCarry_ = 0;
+};
+
+// Fills a config from a parsed description; keys it lacks keep their defaults.
+ParticleConfig particleConfigFromPlist(const PlistDict& dict);
+
+}  // namespace eng

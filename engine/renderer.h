@@ -1,0 +1,26 @@
+// What a drawing backend plugs into the director, and the drawing order every
+// backend (and the dump) shares.
+#pragma once
+
+#include <vector>
+
+#include "engine/node.h"
+
+namespace eng {
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Called once a frame after actions have stepped.
+    virtual void draw(Node* scene) = 0;
+};
+
+// Every node of the tree under root (root excluded) in drawing order: tree
+// order (children of negative local z before their parent, the rest after,
+// ties by arrival), then stably sorted by global z. Invisible subtrees are
+// kept (callers filter with isVisibleInTree when they draw).
+std::vector<Node*> drawingOrder(Node* root);
+// Tree order only (the order of touch dispatch, topmost last).
+std::vector<Node*> treeOrder(Node* root);
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+// The frame every surgery scene shares: the banner poll, the back key that
+// opens the exit popup while open_check is 0, and the level and more-games
+// buttons at the top.
+#pragma once
+
+#include "engine/node.h"
+
+namespace surgery {
+
+// Banner squeeze now, then every second (an action of the view).
+void startBannerPoll(eng::Node* view);
+// The back key (and the level button): only while open_check is 0, pause all
+// effects and the music, pause all timers and actions, add a new exit popup to
+// the view's parent scene... as the exit popup's owner expects (z-order 100).
+void openExitPopup(eng::Node* view);
+// Registers a key listener on view whose key-released opens the exit popup.
+void installBackKey(eng::Node* view);
+// The level button's tap: "button_tap_new.mp3", then as the back key.
+void levelButtonTapped(eng::Node* view);
+// The more-games button's tap: a tap sound, then Orbisk::showMoreApps.
+void moreGamesTapped(const char* tapSound = "button_tap_new.mp3");
+
+}  // namespace surgery
