@@ -1,0 +1,51 @@
+// The headless driver as a library: options, script runs and the trace, so
+// that tests and benchmarks drive the game in-process exactly as the
+// clinic-sim command does.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/trace.h"
+
+namespace sim {
+
+struct Options {
+    std::string scriptFile;       // --script ("-" standard input)
+    double seconds = 10;          // --seconds (with no script)
+    std::string traceFile;        // --trace ("-" standard output)
+    uint32_t seed = 1;            // --seed
+    int screenWidth = 768;        // --screen WxH
+    int screenHeight = 1024;
+    std::string bannerHeight = "0";  // --banner-height TEXT
+    bool noAds = false;           // --no-ads
+    std::string startClass;       // --start CLASS
+    std::optional<int> hero;      // --hero N
+    int monkey = 0;               // --monkey N
+    std::string assetsDir;        // --assets DIR ("" = the project's assets/)
+    bool strict = false;          // --strict
+};
+
+// Parses argv. Returns 0 and fills out, or 2 with a one-line message in error
+// (unknown option, bad value); also 0 with helpRequested for --help.
+int parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error,
+                     bool* helpRequested = nullptr);
+
+struct Result {
+    int exitStatus = 0;            // 0 normal, 1 strict error or monkey invariant, 2 usage/script
+    std::string message;           // the one-line error for status 1 and 2
+    std::vector<eng::Json> trace;  // every trace event, in order
+};
+
+// Runs the game: launch as the platform would, the optional --start, then the
+// script text (scriptName names it in messages) or --seconds, then the monkey.
+// The trace is kept in the result and also written to options.traceFile.
+Result run(const Options& options, const std::string& scriptText,
+           const std::string& scriptName = "script");
+
+// Runs with options.scriptFile read from disk (or standard input).
+Result runFromOptions(const Options& options);
+
+}  // namespace sim
