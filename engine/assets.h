@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/geometry.h"
@@ -32,12 +33,16 @@ public:
     std::string fullPath(const std::string& file) const;
     bool exists(const std::string& file) const;
     void addEntry(const std::string& file, Size size) { catalog_[file] = size; }
+    // Forgets which problems were reported and what PNG headers said, so a
+    // new run reports them again and sees files that changed.
+    void forgetReports();
     void clear();
 
 private:
     std::string dir_;
     std::map<std::string, Size> catalog_;
     std::map<std::string, std::optional<Size>> pngCache_;
+    std::set<std::string> reportedMissing_;
 };
 
 // Reads width and height from a PNG file's header; nullopt when the file is

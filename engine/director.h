@@ -30,7 +30,8 @@ class Director {
 public:
     static Director* getInstance();
     // Drops the scene, services and clock: a fresh engine (tests, new runs).
-    // Keeps the asset folder, the sink and the backends.
+    // Keeps the asset folder, the sink and the backends. The view keeps its
+    // frame size but loses its design resolution (the game sets it at launch).
     static void resetInstance();
 
     // --- view and resolution -------------------------------------------------

@@ -1,0 +1,134 @@
+// Touch and key dispatch over the running scene, topmost node first.
+#include "engine/touch.h"
+
+#include <algorithm>
+
+#include "engine/node.h"
+#include "engine/renderer.h"
+
+namespace eng {
+
+namespace {
+
+// Scene first, then its tree: the topmost node is last.
+std::vector<Node*> nodesBottomUp(Node* scene) {
+    std::vector<Node*> nodes{scene};
+    const std::vector<Node*> tree = treeOrder(scene);
+    nodes.insert(nodes.end(), tree.begin(), tree.end());
+    return nodes;
+}
+
+bool inScene(const Node* node, const Node* scene) {
+    for (const Node* n = node; n; n = n->getParent())
+        if (n == scene) return true;
+    return false;
+}
+
+// Taken before any call-back runs: what a call-back adds is not offered this
+// input, and what it releases is skipped rather than touched.
+template <class L>
+struct Offer {
+    std::weak_ptr<Node> node;
+    std::weak_ptr<L> listener;
+};
+
+template <class L, class Get>
+std::vector<Offer<L>> snapshotTopFirst(Node* scene, Get listenersOf) {
+    std::vector<Offer<L>> offers;
+    const std::vector<Node*> nodes = nodesBottomUp(scene);
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        for (const auto& l : listenersOf(**it)) offers.push_back({(*it)->weak_from_this(), l});
+    }
+    return offers;
+}
+
+}  // namespace
+
+void TouchDispatcher::touchBegan(Node* scene, Vec2 designPoint, Vec2 viewPoint) {
+    if (down_ || !scene) return;
+    down_ = true;
+    claimers_.clear();
+    touch_ = Touch{};
+    touch_.id = nextId_++;
+    touch_.location = touch_.previousLocation = touch_.startLocation = designPoint;
+    touch_.locationInView = viewPoint;
+
+    const auto offers = snapshotTopFirst<TouchListener>(
+        scene, [](const Node& n) -> const auto& { return n.touchListeners(); });
+    const Touch touch = touch_;
+    for (const auto& offer : offers) {
+        const std::shared_ptr<Node> node = offer.node.lock();
+        const std::shared_ptr<TouchListener> listener = offer.listener.lock();
+        if (!node || !listener || !inScene(node.get(), scene)) continue;
+        if (!listener->enabled || !listener->onTouchBegan) continue;
+        const bool claimed = listener->onTouchBegan(touch);
+        if (!down_) break;  // the call-back reset the dispatcher (a new scene runs)
+        if (!claimed) continue;
+        claimers_.push_back(listener);
+        if (listener->swallowTouches) break;
+    }
+}
+
+namespace {
+
+using Phase = std::function<void(const Touch&)> TouchListener::*;
+
+void tellClaimers(const std::vector<std::weak_ptr<TouchListener>>& claimers, Phase phase, const Touch& touch) {
+    for (const auto& weak : claimers) {
+        const std::shared_ptr<TouchListener> listener = weak.lock();
+        if (listener && listener.get()->*phase) (listener.get()->*phase)(touch);
+    }
+}
+
+}  // namespace
+
+void TouchDispatcher::touchMoved(Node* /*scene*/, Vec2 designPoint, Vec2 viewPoint) {
+    if (!down_) return;
+    touch_.previousLocation = touch_.location;
+    touch_.location = designPoint;
+    touch_.locationInView = viewPoint;
+    const auto claimers = claimers_;
+    tellClaimers(claimers, &TouchListener::onTouchMoved, touch_);
+}
+
+void TouchDispatcher::touchEnded(Node* /*scene*/, Vec2 designPoint, Vec2 viewPoint) {
+    if (!down_) return;
+    touch_.previousLocation = touch_.location;
+    touch_.location = designPoint;
+    touch_.locationInView = viewPoint;
+    const auto claimers = std::move(claimers_);
+    claimers_.clear();
+    down_ = false;
+    tellClaimers(claimers, &TouchListener::onTouchEnded, touch_);
+}
+
+void TouchDispatcher::touchCancelled(Node* /*scene*/, Vec2 designPoint, Vec2 viewPoint) {
+    if (!down_) return;
+    touch_.previousLocation = touch_.location;
+    touch_.location = designPoint;
+    touch_.locationInView = viewPoint;
+    const auto claimers = std::move(claimers_);
+    claimers_.clear();
+    down_ = false;
+    tellClaimers(claimers, &TouchListener::onTouchCancelled, touch_);
+}
+
+void TouchDispatcher::keyReleased(Node* scene, KeyCode key) {
+    if (!scene) return;
+    const auto offers =
+        snapshotTopFirst<KeyListener>(scene, [](const Node& n) -> const auto& { return n.keyListeners(); });
+    for (const auto& offer : offers) {
+        const std::shared_ptr<Node> node = offer.node.lock();
+        const std::shared_ptr<KeyListener> listener = offer.listener.lock();
+        if (!node || !listener || !inScene(node.get(), scene)) continue;
+        if (listener->enabled && listener->onKeyReleased) listener->onKeyReleased(key);
+    }
+}
+
+void TouchDispatcher::reset() {
+    down_ = false;
+    claimers_.clear();
+    touch_ = Touch{};
+}
+
+}  // namespace eng
