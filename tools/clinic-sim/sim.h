@@ -26,10 +26,12 @@ struct Options {
     int monkey = 0;               // --monkey N
     std::string assetsDir;        // --assets DIR ("" = the project's assets/)
     bool strict = false;          // --strict
+    bool keepTrace = true;        // keep the events in Result::trace (the command needs only the file)
 };
 
 // Parses argv. Returns 0 and fills out, or 2 with a one-line message in error
-// (unknown option, bad value); also 0 with helpRequested for --help.
+// (unknown option, bad value); also 0 with helpRequested for --help (error
+// then holds the help text).
 int parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error,
                      bool* helpRequested = nullptr);
 
@@ -41,7 +43,9 @@ struct Result {
 
 // Runs the game: launch as the platform would, the optional --start, then the
 // script text (scriptName names it in messages) or --seconds, then the monkey.
-// The trace is kept in the result and also written to options.traceFile.
+// An empty scriptText with an empty options.scriptFile means "no script": the
+// game runs options.seconds. The trace is kept in the result and also written
+// to options.traceFile.
 Result run(const Options& options, const std::string& scriptText,
            const std::string& scriptName = "script");
 

@@ -1,0 +1,105 @@
+// The monkey's checks on hand-built scenes that break one invariant each, and
+// its generator.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "engine/touch.h"
+#include "tests/sim/stage.h"
+#include "tools/clinic-sim/monkey.h"
+
+namespace {
+
+using simtest::Stage;
+
+void onEveryTouch(eng::Node* node, std::function<void()> fn) {
+    auto listener = eng::TouchListener::create();
+    listener->onTouchBegan = [fn](const eng::Touch&) {
+        fn();
+        return true;
+    };
+    node->addTouchListener(listener);
+}
+
+// A scene whose touches replace it by a fresh one; `keep` (when given) holds
+// on to every scene, as a leak would.
+std::shared_ptr<eng::Scene> replacingScene(std::vector<std::shared_ptr<eng::Scene>>* keep) {
+    auto scene = eng::Scene::create();
+    auto layer = eng::Layer::create();
+    scene->addChild(layer);
+    onEveryTouch(layer.get(), [keep] { eng::Director::getInstance()->replaceScene(replacingScene(keep)); });
+    if (keep) keep->push_back(scene);
+    return scene;
+}
+
+void expectReport(const std::string& report, const std::string& problem) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(report, m, std::regex("monkey: seed 5, event [0-9]+ \\(.+\\): " + problem)))
+        << report;
+}
+
+TEST(Monkey, ReportsTheFirstErrorEvent) {
+    Stage s;
+    s.session->reseed(5);
+    s.picture("bed.png", {768, 1024}, {384, 512});
+    onEveryTouch(s.layer, [] { eng::reportError("boom"); });
+    expectReport(sim::runMonkey(*s.session, 200), "error event: boom");
+}
+
+TEST(Monkey, ReportsTooManyNodes) {
+    Stage s;
+    s.session->reseed(5);
+    onEveryTouch(s.layer, [&s] {
+        for (int i = 0; i < 1000; ++i) s.layer->addChild(eng::Node::create());
+    });
+    expectReport(sim::runMonkey(*s.session, 500), "[0-9]+ nodes in the running scene \\(limit 5000\\)");
+}
+
+TEST(Monkey, ReportsLeakedScenes) {
+    Stage s;
+    s.session->reseed(5);
+    std::vector<std::shared_ptr<eng::Scene>> leaked;
+    eng::Director::getInstance()->runWithScene(replacingScene(&leaked));
+    expectReport(sim::runMonkey(*s.session, 500), "[0-9]+ scenes alive \\(at most 3\\)");
+}
+
+TEST(Monkey, ReleasedScenesAreNotALeak) {
+    Stage s;
+    eng::Director::getInstance()->runWithScene(replacingScene(nullptr));
+    EXPECT_EQ(sim::runMonkey(*s.session, 300), "");
+    EXPECT_LE(s.session->aliveSceneCount(), 2);
+}
+
+TEST(Monkey, SameSeedSameEvents) {
+    auto play = [](uint32_t seed) {
+        Stage s;
+        s.picture("bed.png", {300, 300}, {384, 512});
+        s.session->reseed(seed);
+        sim::runMonkey(*s.session, 100);
+        std::string lines;
+        for (const eng::Json& e : s.trace.events()) lines += sim::traceLine(e) + "\n";
+        return lines;
+    };
+    std::string first = play(9);
+    EXPECT_EQ(first, play(9));
+    EXPECT_NE(first, play(10));
+}
+
+TEST(MonkeyRandom, RangesAndSpread) {
+    sim::MonkeyRandom r(1);
+    std::set<int> seen;
+    for (int i = 0; i < 1000; ++i) {
+        int v = r.below(7);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 7);
+        seen.insert(v);
+        double d = r.between(2, 3);
+        ASSERT_GE(d, 2);
+        ASSERT_LT(d, 3);
+    }
+    EXPECT_EQ(seen.size(), 7u);
+    EXPECT_EQ(sim::MonkeyRandom(42).next(), sim::MonkeyRandom(42).next());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// Picture references: which node they name and where a touch meets it.
+#include <gtest/gtest.h>
+
+#include "engine/label.h"
+#include "tests/sim/stage.h"
+#include "tools/clinic-sim/picture_ref.h"
+
+namespace {
+
+using simtest::Stage;
+
+sim::PointSpec ref(const std::string& file, int k = 1, eng::Vec2 shift = {}) {
+    sim::PointSpec p;
+    p.isPicture = true;
+    p.file = file;
+    p.index = k;
+    p.shift = shift;
+    return p;
+}
+
+void expectAt(const std::optional<eng::Vec2>& p, float x, float y) {
+    ASSERT_TRUE(p.has_value());
+    EXPECT_NEAR(p->x, x, 1e-3);
+    EXPECT_NEAR(p->y, y, 1e-3);
+}
+
+TEST(PictureRef, KthInDrawingOrderNotInsertionOrder) {
+    Stage s;
+    s.picture("pill.png", {20, 20}, {100, 100}, nullptr, 5);  // drawn last
+    s.picture("pill.png", {20, 20}, {200, 200}, nullptr, 0);
+    s.picture("other.png", {20, 20}, {300, 300}, nullptr, 1);
+    s.picture("pill.png", {20, 20}, {400, 400}, nullptr, 1);
+    expectAt(sim::resolvePoint(s.scene, ref("pill.png", 1)), 200, 200);
+    expectAt(sim::resolvePoint(s.scene, ref("pill.png", 2)), 400, 400);
+    expectAt(sim::resolvePoint(s.scene, ref("pill.png", 3)), 100, 100);
+    EXPECT_FALSE(sim::resolvePoint(s.scene, ref("pill.png", 4)));
+    EXPECT_FALSE(sim::resolvePoint(s.scene, ref("missing.png")));
+}
+
+TEST(PictureRef, ShiftIsInScreenUnitsAfterTheLayer) {
+    Stage s;
+    s.layer->setAnchorPoint({0.5f, 0});
+    s.layer->setScaleY(0.5f);
+    s.picture("pill.png", {20, 20}, {100, 400});
+    expectAt(sim::resolvePoint(s.scene, ref("pill.png", 1, {10, -5})), 110, 195);
+}
+
+TEST(PictureRef, HiddenNodesAndHiddenParentsAreFound) {
+    Stage s;
+    eng::Sprite* hidden = s.picture("sensor.png", {10, 10}, {50, 60});
+    hidden->setVisible(false);
+    eng::Sprite* parent = s.picture("panel.png", {100, 100}, {600, 600});
+    parent->setVisible(false);
+    s.picture("sensor.png", {10, 10}, {30, 40}, parent);
+    expectAt(sim::resolvePoint(s.scene, ref("sensor.png", 1)), 50, 60);
+    ASSERT_TRUE(sim::findPicture(s.scene, "sensor.png", 2));
+}
+
+TEST(PictureRef, ChildOfAClosedCloseUpIsWhereTheHitTestLooks) {
+    // The game tests a close-up's children with boxes in the close-up's space
+    // against points in its own layer's space: the reference follows suit.
+    Stage s;
+    auto closeUp = eng::Layer::create();
+    closeUp->setScale(0);
+    s.layer->addChild(closeUp);
+    s.picture("germ.png", {30, 30}, {100, 200}, closeUp.get());
+    expectAt(sim::resolvePoint(s.scene, ref("germ.png")), 100, 200);
+    // A squeezed scene layer carries that point to the screen.
+    s.layer->setAnchorPoint({0.5f, 0});
+    s.layer->setScaleY(0.75f);
+    expectAt(sim::resolvePoint(s.scene, ref("germ.png")), 100, 150);
+}
+
+TEST(PictureRef, AnimatedSpriteMatchesByMadeFromAndShownPicture) {
+    Stage s;
+    eng::Director::getInstance()->assets().addEntry("robot_2.png", {50, 50});
+    eng::Sprite* robot = s.picture("robot_1.png", {40, 40}, {300, 700});
+    robot->setTexture("robot_2.png");
+    EXPECT_EQ(sim::findPicture(s.scene, "robot_1.png", 1), robot);
+    EXPECT_EQ(sim::findPicture(s.scene, "robot_2.png", 1), robot);
+}
+
+TEST(PictureRef, BoxCentreNotAnchor) {
+    Stage s;
+    eng::Sprite* p = s.picture("plate.png", {100, 40}, {200, 100});
+    p->setAnchorPoint({0, 0});
+    p->setScale(2);
+    expectAt(sim::resolvePoint(s.scene, ref("plate.png")), 300, 140);
+}
+
+TEST(PictureRef, LabelsMatchByText) {
+    Stage s;
+    auto label = eng::Label::createWithTTF("0 0 : 5 9", "arial.ttf", 20);
+    label->setPosition(384, 512);
+    s.layer->addChild(label);
+    EXPECT_EQ(sim::findPicture(s.scene, "0 0 : 5 9", 1), label.get());
+}
+
+TEST(PictureRef, LowestShownWithTiesInDrawingOrder) {
+    Stage s;
+    eng::Sprite* hiddenLowest = s.picture("star.png", {10, 10}, {100, 50});
+    hiddenLowest->setVisible(false);
+    s.picture("star.png", {10, 10}, {200, 300});
+    eng::Sprite* firstTie = s.picture("star.png", {10, 10}, {300, 100});
+    s.picture("star.png", {10, 10}, {400, 100});
+    EXPECT_EQ(sim::lowestShownPicture(s.scene, "star.png"), firstTie);
+    firstTie->setVisible(false);
+    hiddenLowest->setVisible(true);
+    EXPECT_EQ(sim::lowestShownPicture(s.scene, "star.png"), hiddenLowest);
+    EXPECT_EQ(sim::lowestShownPicture(s.scene, "comet.png"), nullptr);
+}
+
+TEST(PictureRef, LiteralPointsStayAsWritten) {
+    Stage s;
+    s.layer->setScale(0.5f);
+    sim::PointSpec p;
+    p.point = {12, 34};
+    expectAt(sim::resolvePoint(s.scene, p), 12, 34);
+}
+
+}  // namespace

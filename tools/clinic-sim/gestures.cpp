@@ -1,0 +1,80 @@
+#include "tools/clinic-sim/gestures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/clinic-sim/picture_ref.h"
+
+namespace sim {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+eng::Vec2 lerp(eng::Vec2 a, eng::Vec2 b, float t) { return a + (b - a) * t; }
+
+// Moves the finger that is down from where it is to `to`, one move a frame.
+// Returns the point the finger was aimed at (false when the game ended).
+bool carry(Session& s, eng::Vec2 to, const SensorProbe& sensor, int frames, eng::Vec2& aimed) {
+    eng::Vec2 from = s.finger();
+    aimed = to;
+    if (sensor) {
+        s.touchMove(from);
+        if (!s.advance()) return false;
+        if (std::optional<eng::Vec2> centre = sensor()) aimed = to - (*centre - from);
+    }
+    int moves = std::max(1, frames);
+    for (int i = 1; i <= moves; ++i) {
+        s.touchMove(lerp(from, aimed, static_cast<float>(i) / static_cast<float>(moves)));
+        if (!s.advance()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int framesFor(double seconds) { return static_cast<int>(std::llround(seconds * 60.0)); }
+
+void tap(Session& s, eng::Vec2 p) {
+    s.touchDown(p);
+    s.touchUp(p);
+    s.advance();
+}
+
+void drag(Session& s, eng::Vec2 from, eng::Vec2 to, const SensorProbe& sensor, int frames) {
+    s.touchDown(from);
+    if (!s.advance()) return;
+    eng::Vec2 aimed;
+    if (!carry(s, to, sensor, frames, aimed)) return;
+    s.touchUp(aimed);
+    s.advance();
+}
+
+void glide(Session& s, eng::Vec2 to, const SensorProbe& sensor, int frames) {
+    eng::Vec2 aimed;
+    carry(s, to, sensor, frames, aimed);
+}
+
+void rub(Session& s, eng::Vec2 from, eng::Vec2 to, const SensorProbe& sensor, int dragFrames, int rubFrames) {
+    s.touchDown(from);
+    if (!s.advance()) return;
+    eng::Vec2 centre;
+    if (!carry(s, to, sensor, dragFrames, centre)) return;
+    const double step = 2 * kPi / kFramesPerRubCircle;
+    for (int i = 1; i <= rubFrames; ++i) {
+        double angle = step * i;
+        eng::Vec2 p = centre + eng::Vec2(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))) * kRubRadius;
+        s.touchMove(p);
+        if (!s.advance()) return;
+    }
+    s.touchUp(s.finger());
+    s.advance();
+}
+
+void follow(Session& s, const std::string& file, eng::Vec2 shift, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (eng::Node* node = lowestShownPicture(s.scene(), file)) s.touchMove(touchPointOf(s.scene(), *node) + shift);
+        if (!s.advance()) return;
+    }
+}
+
+}  // namespace sim

@@ -1,0 +1,24 @@
+// clinic-sim: the headless driver's command.
+#include <cstdio>
+#include <string>
+
+#include "tools/clinic-sim/sim.h"
+
+int main(int argc, char** argv) {
+    sim::Options options;
+    std::string error;
+    bool help = false;
+    int status = sim::parseCommandLine(argc, argv, options, error, &help);
+    if (help) {
+        std::fputs(error.c_str(), stdout);
+        return 0;
+    }
+    if (status != 0) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return status;
+    }
+    options.keepTrace = false;  // the trace goes to --trace only
+    sim::Result result = sim::runFromOptions(options);
+    if (!result.message.empty()) std::fprintf(stderr, "%s\n", result.message.c_str());
+    return result.exitStatus;
+}

@@ -1,0 +1,93 @@
+// The command line of clinic-sim. Values are read as text and checked here,
+// so every bad value gets the same kind of one-line message.
+#include <CLI/CLI.hpp>
+
+#include "tools/clinic-sim/script.h"
+#include "tools/clinic-sim/sim.h"
+
+namespace sim {
+namespace {
+
+constexpr int kMaxScreenSide = 16384;
+constexpr int kMaxMonkeyEvents = 100000000;
+
+bool parseInt(const std::string& text, long long lo, long long hi, int& out) {
+    std::string digits = text;
+    bool negative = !digits.empty() && digits[0] == '-';
+    if (negative) digits.erase(0, 1);
+    uint32_t magnitude = 0;
+    if (!parseUnsigned32(digits, magnitude)) return false;
+    long long v = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    if (v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool parseScreen(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    return x != std::string::npos && parseInt(text.substr(0, x), 1, kMaxScreenSide, width) &&
+           parseInt(text.substr(x + 1), 1, kMaxScreenSide, height);
+}
+
+struct RawOptions {
+    std::string seconds, seed, screen, hero, monkey;
+};
+
+// Checks the values read as text; "" when all are good.
+std::string checkValues(const RawOptions& raw, Options& out) {
+    if (!raw.seconds.empty() &&
+        (!parseNumber(raw.seconds, out.seconds) || out.seconds < 0 || out.seconds > kMaxScriptSeconds))
+        return "--seconds: '" + printable(raw.seconds) + "' is not a time of 0 to 86400 seconds";
+    if (!raw.seed.empty() && !parseUnsigned32(raw.seed, out.seed))
+        return "--seed: '" + printable(raw.seed) + "' is not a whole number 0 to 4294967295";
+    if (!raw.screen.empty() && !parseScreen(raw.screen, out.screenWidth, out.screenHeight))
+        return "--screen: '" + printable(raw.screen) + "' is not WIDTHxHEIGHT in pixels (1 to 16384)";
+    int hero = 0;
+    if (!raw.hero.empty()) {
+        if (!parseInt(raw.hero, 1, 10, hero)) return "--hero: '" + printable(raw.hero) + "' is not a level 1 to 10";
+        out.hero = hero;
+    }
+    if (!raw.monkey.empty() && !parseInt(raw.monkey, 0, kMaxMonkeyEvents, out.monkey))
+        return "--monkey: '" + printable(raw.monkey) + "' is not a number of events 0 to 100000000";
+    return "";
+}
+
+}  // namespace
+
+int parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error, bool* helpRequested) {
+    if (helpRequested) *helpRequested = false;
+    Options parsed;
+    RawOptions raw;
+    CLI::App app{"Runs the game headless on a simulated 60 frames-a-second clock.", "clinic-sim"};
+    app.add_option("--script", parsed.scriptFile, "run the commands of FILE (- reads standard input)");
+    app.add_option("--seconds", raw.seconds, "with no script: run S simulated seconds (10)");
+    app.add_option("--trace", parsed.traceFile, "write the trace, one JSON object a line (- is standard output)");
+    app.add_option("--seed", raw.seed, "seed of every random source (1)");
+    app.add_option("--screen", raw.screen, "window size in pixels, WxH (768x1024)");
+    app.add_option("--banner-height", parsed.bannerHeight, "what the ad service answers to bannerHeight (0)");
+    app.add_flag("--no-ads", parsed.noAds, "the ad service's bridge class is missing");
+    app.add_option("--start", parsed.startClass, "after the launch, replace the first screen by CLASS's scene");
+    app.add_option("--hero", raw.hero, "set whichHero to N (1 to 10) before --start");
+    app.add_option("--monkey", raw.monkey, "after the script, send N random input events");
+    app.add_option("--assets", parsed.assetsDir, "asset folder (the project's assets/)");
+    app.add_flag("--strict", parsed.strict, "a missing asset or any error event fails the run");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        if (helpRequested) *helpRequested = true;
+        error = app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        error = std::string("clinic-sim: ") + printable(e.what(), 200);
+        return 2;
+    }
+    std::string problem = checkValues(raw, parsed);
+    if (!problem.empty()) {
+        error = "clinic-sim: " + problem;
+        return 2;
+    }
+    out = parsed;
+    return 0;
+}
+
+}  // namespace sim

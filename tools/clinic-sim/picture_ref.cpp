@@ -1,0 +1,52 @@
+#include "tools/clinic-sim/picture_ref.h"
+
+#include "engine/renderer.h"
+
+namespace sim {
+
+eng::Node* sceneLayer(eng::Scene* scene) {
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return scene->getChildren().front().get();
+}
+
+bool showsPicture(const eng::Node& node, const std::string& file) {
+    return node.pictureFile() == file || node.madeFrom() == file;
+}
+
+eng::Node* findPicture(eng::Scene* scene, const std::string& file, int k) {
+    if (!scene || k < 1) return nullptr;
+    int seen = 0;
+    for (eng::Node* node : eng::drawingOrder(scene))
+        if (showsPicture(*node, file) && ++seen == k) return node;
+    return nullptr;
+}
+
+eng::Vec2 touchPointOf(eng::Scene* scene, const eng::Node& node) {
+    eng::Vec2 centre = node.getBoundingBox().center();
+    eng::Node* layer = sceneLayer(scene);
+    return layer ? layer->nodeToWorldTransform().apply(centre) : centre;
+}
+
+eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file) {
+    if (!scene) return nullptr;
+    eng::Node* best = nullptr;
+    float bestY = 0;
+    for (eng::Node* node : eng::drawingOrder(scene)) {
+        if (!showsPicture(*node, file) || !node->isVisibleInTree()) continue;
+        float y = touchPointOf(scene, *node).y;
+        if (!best || y < bestY) {
+            best = node;
+            bestY = y;
+        }
+    }
+    return best;
+}
+
+std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& spec) {
+    if (!spec.isPicture) return spec.point;
+    eng::Node* node = findPicture(scene, spec.file, spec.index);
+    if (!node) return std::nullopt;
+    return touchPointOf(scene, *node) + spec.shift;
+}
+
+}  // namespace sim

@@ -1,0 +1,37 @@
+// Picture references of scripts and the monkey: which node of the running
+// scene a reference names, and where a touch meets it (the place the game's
+// hit tests look at).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/node.h"
+#include "tools/clinic-sim/script.h"
+
+namespace sim {
+
+// The scene's own layer (its first child), the space into which screens
+// convert touches; nullptr for an empty scene.
+eng::Node* sceneLayer(eng::Scene* scene);
+
+// Whether the node was made from FILE or shows it now.
+bool showsPicture(const eng::Node& node, const std::string& file);
+
+// The K-th (1-based) node in drawing order that shows or was made from FILE,
+// shown or not; nullptr when there are fewer.
+eng::Node* findPicture(eng::Scene* scene, const std::string& file, int k);
+
+// The lowest shown match on screen (ties: first in drawing order), or nullptr.
+eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file);
+
+// Where a touch meets the node, in design space: the centre of its bounding
+// box (parent space) read as coordinates of the scene's layer and carried to
+// the screen through that layer's transform.
+eng::Vec2 touchPointOf(eng::Scene* scene, const eng::Node& node);
+
+// A script point resolved now: literal points as written, references through
+// touchPointOf plus their shift; nullopt when the reference finds nothing.
+std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& spec);
+
+}  // namespace sim

@@ -1,0 +1,101 @@
+#include "tools/clinic-sim/player.h"
+
+#include "tools/clinic-sim/dump.h"
+#include "tools/clinic-sim/gestures.h"
+#include "tools/clinic-sim/picture_ref.h"
+
+namespace sim {
+namespace {
+
+// Plays the commands of a script on a session.
+class ScriptPlayer {
+public:
+    ScriptPlayer(Session& session, const std::string& scriptName) : s_(session), name_(scriptName) {}
+
+    void play(const Script& script) {
+        for (const Command& cmd : script.commands) {
+            if (s_.ended()) return;
+            execute(cmd);
+        }
+    }
+
+private:
+    // A point resolved now; a reference that finds nothing is an error event.
+    std::optional<eng::Vec2> point(const PointSpec& spec, int line) {
+        std::optional<eng::Vec2> p = resolvePoint(s_.scene(), spec);
+        if (!p) eng::reportError(name_ + ":" + std::to_string(line) + ": no picture " + spec.describe());
+        return p;
+    }
+
+    SensorProbe probe(const Command& cmd) {
+        if (!cmd.by) return nullptr;
+        PointSpec sensor = *cmd.by;
+        int line = cmd.line;
+        return [this, sensor, line] { return point(sensor, line); };
+    }
+
+    bool needFingerDown(const Command& cmd, const char* what) {
+        if (s_.fingerIsDown()) return true;
+        eng::reportError(name_ + ":" + std::to_string(cmd.line) + ": " + what + " needs a finger down (down, drag...)");
+        return false;
+    }
+
+    void execute(const Command& cmd) {
+        switch (cmd.kind) {
+            case CommandKind::Wait: s_.advance(framesFor(cmd.seconds)); break;
+            case CommandKind::Tap:
+                if (auto p = point(cmd.points[0], cmd.line)) tap(s_, *p);
+                break;
+            case CommandKind::Down:
+            case CommandKind::Move:
+            case CommandKind::Up:
+                if (auto p = point(cmd.points[0], cmd.line)) phase(cmd.kind, *p);
+                break;
+            case CommandKind::Drag: {
+                auto from = point(cmd.points[0], cmd.line);
+                auto to = from ? point(cmd.points[1], cmd.line) : std::nullopt;
+                if (to) drag(s_, *from, *to, probe(cmd), framesFor(cmd.seconds));
+                break;
+            }
+            case CommandKind::Glide:
+                if (!needFingerDown(cmd, "glide")) break;
+                if (auto to = point(cmd.points[0], cmd.line)) glide(s_, *to, probe(cmd), framesFor(cmd.seconds));
+                break;
+            case CommandKind::Rub: {
+                auto from = point(cmd.points[0], cmd.line);
+                auto to = from ? point(cmd.points[1], cmd.line) : std::nullopt;
+                if (to) rub(s_, *from, *to, probe(cmd), framesFor(cmd.seconds), framesFor(cmd.forSeconds));
+                break;
+            }
+            case CommandKind::Follow:
+                if (!needFingerDown(cmd, "follow")) break;
+                follow(s_, cmd.points[0].file, cmd.points[0].shift, framesFor(cmd.forSeconds));
+                break;
+            case CommandKind::KeyBack:
+                s_.keyBack();
+                s_.advance();
+                break;
+            case CommandKind::Background: s_.background(); break;
+            case CommandKind::Foreground: s_.foreground(); break;
+            case CommandKind::Dump: traceDump(); break;
+            case CommandKind::Seed: s_.reseed(cmd.seed); break;
+        }
+    }
+
+    // down, move and up each queue one phase and advance one frame.
+    void phase(CommandKind kind, eng::Vec2 p) {
+        if (kind == CommandKind::Down) s_.touchDown(p);
+        else if (kind == CommandKind::Move) s_.touchMove(p);
+        else s_.touchUp(p);
+        s_.advance();
+    }
+
+    Session& s_;
+    std::string name_;
+};
+
+}  // namespace
+
+void playScript(Session& session, const Script& script) { ScriptPlayer(session, script.name).play(script); }
+
+}  // namespace sim

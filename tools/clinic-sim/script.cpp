@@ -1,0 +1,328 @@
+#include "tools/clinic-sim/script.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+namespace sim {
+namespace {
+
+constexpr int kMaxPictureIndex = 1000000;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string quoted(const std::string& word) { return "'" + printable(word) + "'"; }
+
+// Splits a line into words; a quoted picture name stays one word. Returns
+// false with problem set for an unterminated quote.
+bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& problem) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (isBlank(line[i])) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') break;  // a comment runs to the end of the line
+        size_t start = i;
+        if (line.compare(i, 2, "@\"") == 0) {
+            size_t close = line.find('"', i + 2);
+            if (close == std::string::npos) {
+                problem = "unterminated quote in " + quoted(line.substr(start));
+                return false;
+            }
+            i = close + 1;
+        }
+        while (i < line.size() && !isBlank(line[i])) ++i;
+        words.push_back(line.substr(start, i - start));
+    }
+    return true;
+}
+
+// "@FILE[#K][+DX,DY]" without its '@'.
+bool parsePictureRef(const std::string& word, PointSpec& out, bool& hasIndex, std::string& problem) {
+    const std::string body = word.substr(1);
+    auto fail = [&](const std::string& why) {
+        problem = "bad picture reference " + quoted(word) + ": " + why;
+        return false;
+    };
+    size_t i = 0;
+    if (!body.empty() && body[0] == '"') {
+        size_t close = body.find('"', 1);
+        if (close == std::string::npos) return fail("unterminated quote");
+        out.file = body.substr(1, close - 1);
+        i = close + 1;
+    } else {
+        i = body.find_first_of("#+");
+        if (i == std::string::npos) i = body.size();
+        out.file = body.substr(0, i);
+    }
+    if (out.file.empty()) return fail("no file name");
+    out.isPicture = true;
+    hasIndex = false;
+    if (i < body.size() && body[i] == '#') {
+        size_t start = ++i;
+        while (i < body.size() && isDigit(body[i])) ++i;
+        std::string digits = body.substr(start, i - start);
+        if (digits.empty() || digits.size() > 7) return fail("the index after '#' is a number from 1");
+        long k = std::strtol(digits.c_str(), nullptr, 10);
+        if (k < 1 || k > kMaxPictureIndex) return fail("the index after '#' is a number from 1");
+        out.index = static_cast<int>(k);
+        hasIndex = true;
+    }
+    if (i < body.size() && body[i] == '+') {
+        std::string shift = body.substr(i + 1);
+        size_t comma = shift.find(',');
+        double dx = 0, dy = 0;
+        if (comma == std::string::npos || !parseNumber(shift.substr(0, comma), dx) ||
+            !parseNumber(shift.substr(comma + 1), dy))
+            return fail("the shift is +DX,DY");
+        out.shift = {static_cast<float>(dx), static_cast<float>(dy)};
+        i = body.size();
+    }
+    if (i != body.size()) return fail("unexpected " + quoted(body.substr(i)));
+    return true;
+}
+
+enum class Option { By, In, For };
+
+struct Syntax {
+    CommandKind kind;
+    int points;                   // points before the options
+    std::vector<Option> options;  // options the command accepts
+};
+
+const std::map<std::string, Syntax>& commandTable() {
+    static const std::map<std::string, Syntax> table = {
+        {"wait", {CommandKind::Wait, 0, {}}},
+        {"tap", {CommandKind::Tap, 1, {}}},
+        {"down", {CommandKind::Down, 1, {}}},
+        {"move", {CommandKind::Move, 1, {}}},
+        {"up", {CommandKind::Up, 1, {}}},
+        {"drag", {CommandKind::Drag, 2, {Option::By, Option::In}}},
+        {"glide", {CommandKind::Glide, 1, {Option::By, Option::In}}},
+        {"rub", {CommandKind::Rub, 2, {Option::By, Option::For}}},
+        {"follow", {CommandKind::Follow, 1, {Option::For}}},
+        {"key", {CommandKind::KeyBack, 0, {}}},
+        {"background", {CommandKind::Background, 0, {}}},
+        {"foreground", {CommandKind::Foreground, 0, {}}},
+        {"dump", {CommandKind::Dump, 0, {}}},
+        {"seed", {CommandKind::Seed, 0, {}}},
+    };
+    return table;
+}
+
+// Reads the words of one line after its command word.
+class LineParser {
+public:
+    LineParser(const std::vector<std::string>& words, std::string& problem)
+        : words_(words), problem_(problem) {}
+
+    bool atEnd() const { return pos_ >= words_.size(); }
+    const std::string& peek() const { return words_[pos_]; }
+    const std::string& next() { return words_[pos_++]; }
+
+    bool fail(const std::string& why) {
+        problem_ = why;
+        return false;
+    }
+
+    bool point(const std::string& command, PointSpec& out, bool& hasIndex) {
+        hasIndex = false;
+        if (atEnd()) return fail(command + " needs a point (X Y or @FILE)");
+        const std::string& first = next();
+        if (first[0] == '@') return parsePictureRef(first, out, hasIndex, problem_);
+        double x = 0, y = 0;
+        if (!parseNumber(first, x)) return fail("bad number " + quoted(first));
+        if (atEnd()) return fail("bad point " + quoted(first) + ": expected X Y");
+        const std::string& second = next();
+        if (!parseNumber(second, y)) return fail("bad number " + quoted(second));
+        out.point = {static_cast<float>(x), static_cast<float>(y)};
+        return true;
+    }
+
+    bool seconds(const std::string& keyword, double& out) {
+        if (atEnd()) return fail(keyword + " needs a time in seconds");
+        const std::string& word = next();
+        if (!parseNumber(word, out)) return fail("bad number " + quoted(word));
+        if (out < 0 || out > kMaxScriptSeconds)
+            return fail("time out of range " + quoted(word) + " (0 to 86400 seconds)");
+        return true;
+    }
+
+    bool noMore() {
+        if (!atEnd()) return fail("unexpected " + quoted(peek()));
+        return true;
+    }
+
+private:
+    const std::vector<std::string>& words_;
+    std::string& problem_;
+    size_t pos_ = 0;
+};
+
+const char* optionWord(Option o) {
+    switch (o) {
+        case Option::By: return "by";
+        case Option::In: return "in";
+        case Option::For: return "for";
+    }
+    return "";
+}
+
+bool parseOptions(LineParser& p, const std::string& name, const Syntax& syntax, Command& cmd) {
+    std::vector<Option> seen;
+    while (!p.atEnd()) {
+        const std::string word = p.next();
+        const Option* match = nullptr;
+        for (const Option& o : syntax.options)
+            if (word == optionWord(o)) match = &o;
+        if (!match) return p.fail("unexpected " + quoted(word));
+        for (Option s : seen)
+            if (s == *match) return p.fail("'" + word + "' given twice");
+        seen.push_back(*match);
+        if (*match == Option::By) {
+            PointSpec sensor;
+            bool hasIndex = false;
+            if (p.atEnd() || p.peek()[0] != '@') return p.fail("by needs a picture reference (@FILE)");
+            if (!p.point(name, sensor, hasIndex)) return false;
+            cmd.by = sensor;
+        } else if (*match == Option::In) {
+            if (!p.seconds(word, cmd.seconds)) return false;
+        } else {
+            if (!p.seconds(word, cmd.forSeconds)) return false;
+        }
+    }
+    return true;
+}
+
+bool parseArguments(LineParser& p, const std::string& name, const Syntax& syntax, Command& cmd) {
+    switch (syntax.kind) {
+        case CommandKind::Wait:
+            return p.seconds(name, cmd.seconds) && p.noMore();
+        case CommandKind::Seed: {
+            if (p.atEnd()) return p.fail("seed needs a number");
+            const std::string& word = p.next();
+            if (!parseUnsigned32(word, cmd.seed))
+                return p.fail("bad seed " + quoted(word) + " (a whole number 0 to 4294967295)");
+            return p.noMore();
+        }
+        case CommandKind::KeyBack: {
+            if (p.atEnd()) return p.fail("key needs a key name (back)");
+            const std::string& word = p.next();
+            if (word != "back") return p.fail("unknown key " + quoted(word) + " (only back)");
+            return p.noMore();
+        }
+        default:
+            break;
+    }
+    for (int i = 0; i < syntax.points; ++i) {
+        PointSpec point;
+        bool hasIndex = false;
+        if (!p.point(name, point, hasIndex)) return false;
+        if (syntax.kind == CommandKind::Follow) {
+            if (!point.isPicture) return p.fail("follow needs a picture reference (@FILE)");
+            if (hasIndex) return p.fail("follow takes no #K: it follows the lowest shown match");
+        }
+        cmd.points.push_back(point);
+    }
+    return parseOptions(p, name, syntax, cmd);
+}
+
+bool parseLine(const std::vector<std::string>& words, Command& cmd, std::string& problem) {
+    const auto& table = commandTable();
+    auto it = table.find(words[0]);
+    if (it == table.end()) {
+        problem = "unknown command " + quoted(words[0]);
+        return false;
+    }
+    cmd.kind = it->second.kind;
+    cmd.seconds = cmd.kind == CommandKind::Wait ? 0 : kDefaultMoveSeconds;
+    cmd.forSeconds = cmd.kind == CommandKind::Follow ? kDefaultFollowSeconds : kDefaultRubSeconds;
+    std::vector<std::string> rest(words.begin() + 1, words.end());
+    LineParser p(rest, problem);
+    return parseArguments(p, it->first, it->second, cmd);
+}
+
+}  // namespace
+
+std::string PointSpec::describe() const {
+    if (!isPicture) return "point";
+    return file + "#" + std::to_string(index);
+}
+
+bool parseNumber(const std::string& text, double& out) {
+    size_t i = 0, n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < n && isDigit(text[i])) ++i, ++digits;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        size_t expDigits = 0;
+        while (i < n && isDigit(text[i])) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    if (i != n) return false;
+    double v = std::strtod(text.c_str(), nullptr);
+    // Points become floats: keep them well inside the float range.
+    if (!std::isfinite(v) || std::fabs(v) > 1e30) return false;
+    out = v;
+    return true;
+}
+
+bool parseUnsigned32(const std::string& text, uint32_t& out) {
+    if (text.empty() || text.size() > 10) return false;
+    for (char c : text)
+        if (!isDigit(c)) return false;
+    unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+    if (v > 0xFFFFFFFFull) return false;
+    out = static_cast<uint32_t>(v);
+    return true;
+}
+
+std::string printable(const std::string& text, size_t maxLength) {
+    std::string out;
+    for (char c : text) {
+        if (out.size() >= maxLength) {
+            out += "...";
+            break;
+        }
+        unsigned char u = static_cast<unsigned char>(c);
+        out += (u < 0x20 || u == 0x7f) ? '?' : c;
+    }
+    return out;
+}
+
+bool parseScript(const std::string& text, const std::string& name, Script& out, std::string& error) {
+    out.name = name;
+    out.commands.clear();
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        ++lineNumber;
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        std::vector<std::string> words;
+        std::string problem;
+        Command cmd;
+        cmd.line = lineNumber;
+        if (!splitWords(line, words, problem) || (!words.empty() && !parseLine(words, cmd, problem))) {
+            error = printable(name, name.size()) + ":" + std::to_string(lineNumber) + ": " + problem;
+            out.commands.clear();
+            return false;
+        }
+        if (!words.empty()) out.commands.push_back(cmd);
+    }
+    return true;
+}
+
+}  // namespace sim

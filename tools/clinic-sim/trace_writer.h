@@ -1,0 +1,52 @@
+// The trace sink of a run: keeps every event and writes it as one JSON object
+// a line. Numbers are rounded to 4 decimals so the same run gives the same
+// bytes whatever the build (no addresses, no wall clock in any event).
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/trace.h"
+
+namespace sim {
+
+class TraceWriter : public eng::TraceSink {
+public:
+    TraceWriter() = default;
+    ~TraceWriter() override;
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+
+    // "" keeps the events only, "-" also writes standard output, else the file.
+    // False with error set when the file cannot be created.
+    bool open(const std::string& path, std::string& error);
+    // Whether events() keeps the events (errors are counted either way).
+    void keepEvents(bool keep) { keep_ = keep; }
+    void write(const eng::Json& event) override;
+    void close();
+
+    const std::vector<eng::Json>& events() const { return events_; }
+    std::vector<eng::Json> takeEvents() { return std::move(events_); }
+    // Error events seen so far, and the texts of the first and the last.
+    int errorCount() const { return errors_; }
+    const std::string& firstError() const { return firstError_; }
+    const std::string& lastError() const { return lastError_; }
+
+private:
+    std::FILE* out_ = nullptr;
+    bool ownsFile_ = false;
+    bool keep_ = true;
+    std::vector<eng::Json> events_;
+    int errors_ = 0;
+    std::string firstError_, lastError_;
+};
+
+// A copy of value with every floating-point number rounded to 4 decimals
+// (and -0 made 0).
+eng::Json roundedNumbers(const eng::Json& value);
+
+// The event as its trace line (no newline); invalid UTF-8 is replaced.
+std::string traceLine(const eng::Json& event);
+
+}  // namespace sim
