@@ -56,7 +56,8 @@ public:
     void setEffectsVolume(float v);
     float getEffectsVolume() const { return effectsVolume_; }
 
-    // State for tests and dumps.
+    // State for tests and dumps. Of the one-shot effects only the latest 256
+    // are remembered (headless none ends by itself); looping ones until stopped.
     bool isEffectPlaying(unsigned id) const;
     bool isEffectPaused(unsigned id) const;
     const std::string& musicFile() const { return musicFile_; }

@@ -46,9 +46,12 @@ public:
     float getDuration() const { return config_.duration; }
     void setStartColor(Color4F c) { config_.startColor = c; }
     void setEndColor(Color4F c) { config_.endColor = c; }
+    // Once stopped (or its duration ended) and its last particle gone, the
+    // system removes itself from its parent.
     void setAutoRemoveOnFinish(bool v) { autoRemove_ = v; }
     void resetSystem();  // restarts emission (traced "reset")
     void stopSystem();   // stops emission (traced "stop")
+    // False after stopSystem() and once the duration has run out (not traced).
     bool isActive() const { return active_; }
     const ParticleConfig& config() const { return config_; }
     const std::vector<Particle>& particles() const { return particles_; }
@@ -57,11 +60,19 @@ public:
     void update(float dt) override;
 
 private:
+    void traceOp(const char* op) const;
+    float nextSigned();  // the system's own stream, in [-1, 1]
+    void emitOne();
+    void emit(float dt);
+    void advanceParticles(float dt);
+    void removeSelf();
+
     std::string file_;
     ParticleConfig config_;
     std::vector<Particle> particles_;
     bool active_ = true, autoRemove_ = false, startTraced_ = false;
     float elapsed_ = 0, emitCarry_ = 0;
+    uint32_t random_ = 1;
 };
 
 // Fills a config from a parsed description; keys it lacks keep their defaults.

@@ -45,13 +45,12 @@ eng::Vec2 toViewPixels(SDL_Window* window, SDL_Renderer* r, int x, int y) {
 
 class Loop {
 public:
-    Loop(SDL_Window* w, SDL_Renderer* r, const GameHooks& hooks) : window_(w), sdl_(r), hooks_(hooks), drawer_(r) {
-        drawer_.setAdService(hooks.ads);
-    }
+    Loop(SDL_Window* w, SDL_Renderer* r, const GameHooks& hooks) : window_(w), sdl_(r), hooks_(hooks), drawer_(r) {}
 
     int run() {
         auto* director = eng::Director::getInstance();
         hooks_.launch(outputSize(sdl_));
+        if (hooks_.ads) drawer_.setAdService(hooks_.ads());
         director->setRenderer(&drawer_);
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const double frameTicks = static_cast<double>(frequency) * eng::Director::kFrameSeconds;

@@ -25,8 +25,8 @@ struct GameHooks {
     // Launches the game for a view of this many pixels (called once the window exists).
     std::function<void(eng::Size pixels)> launch;
     std::function<void()> background, foreground;
-    // The ad service whose requests the window draws (may be null).
-    const eng::SimulatedAdService* ads = nullptr;
+    // The ad service whose requests the window draws, asked after the launch.
+    std::function<const eng::SimulatedAdService*()> ads;
 };
 
 // Runs until the window closes or the game ends the application. Returns an

@@ -61,6 +61,8 @@ public:
     // Nodes in the running scene.
     int nodeCount() const;
     TraceWriter& trace() { return trace_; }
+    // The simulated ad service of the current launch (null before one).
+    const eng::SimulatedAdService* ads() const { return ads_.get(); }
 
 private:
     void watchScene();

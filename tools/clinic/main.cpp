@@ -9,14 +9,12 @@
 #include <sstream>
 
 #include "app/game_app.h"
-#include "app/globals.h"
-#include "app/orbisk.h"
 #include "app/scene_registry.h"
-#include "engine/ad_service_sim.h"
 #include "engine/director.h"
-#include "engine/random.h"
 #include "engine/sdl/sdl_window.h"
+#include "tools/clinic-sim/session.h"
 #include "tools/clinic-sim/sim.h"
+#include "tools/clinic-sim/trace_writer.h"
 
 namespace {
 
@@ -34,40 +32,33 @@ struct PlayerOptions {
     std::string assets;
 };
 
-// The launch the platform performs, on the window's view.
-void launchInWindow(const PlayerOptions& o, eng::SimulatedAdService& ads, eng::Size pixels) {
-    eng::Director::resetInstance();
-    auto* director = eng::Director::getInstance();
-    director->assets().load(o.assets.empty() ? std::string(CLINIC_ASSETS_DIR) : o.assets);
-    eng::seedRandom(o.seed);
-    director->setOpenGLView(std::make_shared<eng::View>("clinic", pixels));
-    // About a tenth of the screen, as a phone's top banner.
-    ads.settings.bannerHeight =
-        o.bannerHeight.empty() ? std::to_string(static_cast<int>(std::lround(pixels.height * 100 / 1024))) : o.bannerHeight;
-    if (!o.noAds) ads.install(director->bridge(), Orbisk::kBridgeClass);
-    clinicLibraryEntryPoint(nullptr);
-    gameApp()->initGLContextAttrs();
-    gameApp()->applicationDidFinishLaunching();
-    if (o.hero) whichHero = *o.hero;
-    if (!o.start.empty()) {
-        if (auto scene = createSceneByName(o.start)) director->runWithScene(scene);
-    }
-}
-
 int playWindow(const PlayerOptions& o) {
-    eng::SimulatedAdService ads;
+    sim::Options options;
+    options.seed = o.seed;
+    options.noAds = o.noAds;
+    options.assetsDir = o.assets;
+    sim::TraceWriter trace;
+    trace.keepEvents(false);
+    sim::Session session(options, trace);
     sdlfront::WindowOptions window;
     window.scale = o.scale;
     window.chunkFrames = o.chunk;
     sdlfront::GameHooks hooks;
-    hooks.launch = [&](eng::Size pixels) { launchInWindow(o, ads, pixels); };
-    hooks.background = [] { gameApp()->applicationDidEnterBackground(); };
-    hooks.foreground = [] { gameApp()->applicationWillEnterForeground(); };
-    hooks.ads = &ads;
-    const int status = sdlfront::runWindow(window, hooks);
-    eng::Director::resetInstance();
-    destroyGameApp();
-    return status;
+    hooks.launch = [&](eng::Size pixels) {
+        options.screenWidth = static_cast<int>(pixels.width);
+        options.screenHeight = static_cast<int>(pixels.height);
+        // About a tenth of the screen, as a phone's top banner.
+        options.bannerHeight = o.bannerHeight.empty()
+                                   ? std::to_string(static_cast<int>(std::lround(pixels.height * 100 / 1024)))
+                                   : o.bannerHeight;
+        session.launch();
+        if (o.hero) session.setHero(*o.hero);
+        if (!o.start.empty()) session.startScene(o.start);
+    };
+    hooks.background = [&] { session.background(); };
+    hooks.foreground = [&] { session.foreground(); };
+    hooks.ads = [&] { return session.ads(); };
+    return sdlfront::runWindow(window, hooks);
 }
 
 int screenshot(const PlayerOptions& o) {

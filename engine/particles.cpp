@@ -1,0 +1,183 @@
+#include "engine/particles.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/director.h"
+#include "engine/trace.h"
+
+namespace eng {
+
+namespace {
+
+// More than this is a broken description, not a burst; it would only exhaust memory.
+constexpr int kParticleLimit = 10000;
+// A finish size of -1 means "the same as the start size".
+constexpr float kSizeSameAsStart = -1;
+constexpr float kPi = 3.14159265358979f;
+
+// Particle randomness comes from each system's own stream, seeded from its
+// file name, so bursts never disturb the game's random sequences.
+uint32_t seedFromName(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return h ? h : 1;
+}
+
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+Color4F lerpColor(const Color4F& a, const Color4F& b, float t) {
+    return {clamp01(lerp(a.r, b.r, t)), clamp01(lerp(a.g, b.g, t)), clamp01(lerp(a.b, b.b, t)),
+            clamp01(lerp(a.a, b.a, t))};
+}
+
+// Shortest decimal of a float, so traces show 384.5 rather than its double widening.
+double traced(float v) {
+    char buf[32];
+    const auto written = std::to_chars(buf, buf + sizeof buf, v);
+    double d = v;
+    std::from_chars(buf, written.ptr, d);
+    return d;
+}
+
+float number(const PlistDict& dict, const char* key, float fallback) {
+    auto it = dict.find(key);
+    if (it == dict.end()) return fallback;
+    const double v = it->second.asNumber(fallback);
+    return std::isfinite(v) ? static_cast<float>(v) : fallback;
+}
+
+}  // namespace
+
+ParticleConfig particleConfigFromPlist(const PlistDict& dict) {
+    ParticleConfig c;
+    c.duration = number(dict, "duration", c.duration);
+    const float maxParticles = number(dict, "maxParticles", static_cast<float>(c.maxParticles));
+    c.maxParticles = static_cast<int>(std::clamp(maxParticles, 0.0f, static_cast<float>(kParticleLimit)));
+    c.life = std::max(0.0f, number(dict, "particleLifespan", c.life));
+    c.lifeVar = number(dict, "particleLifespanVariance", c.lifeVar);
+    c.angle = number(dict, "angle", c.angle);
+    c.angleVar = number(dict, "angleVariance", c.angleVar);
+    c.speed = number(dict, "speed", c.speed);
+    c.speedVar = number(dict, "speedVariance", c.speedVar);
+    c.startSize = std::max(0.0f, number(dict, "startParticleSize", c.startSize));
+    const float endSize = number(dict, "finishParticleSize", c.endSize);
+    c.endSize = endSize == kSizeSameAsStart ? c.startSize : std::max(0.0f, endSize);
+    c.posVar = {number(dict, "sourcePositionVariancex", c.posVar.x), number(dict, "sourcePositionVariancey", c.posVar.y)};
+    c.gravity = {number(dict, "gravityx", c.gravity.x), number(dict, "gravityy", c.gravity.y)};
+    c.startColor = {number(dict, "startColorRed", c.startColor.r), number(dict, "startColorGreen", c.startColor.g),
+                    number(dict, "startColorBlue", c.startColor.b), number(dict, "startColorAlpha", c.startColor.a)};
+    c.endColor = {number(dict, "finishColorRed", c.endColor.r), number(dict, "finishColorGreen", c.endColor.g),
+                  number(dict, "finishColorBlue", c.endColor.b), number(dict, "finishColorAlpha", c.endColor.a)};
+    c.emissionRate = std::max(0.0f, number(dict, "emissionRate", c.emissionRate));
+    if (auto it = dict.find("textureFileName"); it != dict.end()) c.textureFile = it->second.asString();
+    return c;
+}
+
+std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
+    auto system = std::make_shared<ParticleSystem>();
+    system->file_ = file;
+    system->random_ = seedFromName(file);
+    const PlistResult parsed = parsePlistFile(Director::getInstance()->assets().fullPath(file));
+    if (parsed.ok) {
+        system->config_ = particleConfigFromPlist(parsed.root);
+    } else {
+        reportError("particles: " + file + ": " + parsed.error);
+        system->config_.maxParticles = 0;  // an empty system: a node that shows nothing
+    }
+    system->particles_.reserve(static_cast<size_t>(std::max(0, system->config_.maxParticles)));
+    return system;
+}
+
+void ParticleSystem::traceOp(const char* op) const {
+    const Vec2 world = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
+    traceEvent("particles", Json{{"op", op}, {"file", file_}, {"x", traced(world.x)}, {"y", traced(world.y)}});
+}
+
+void ParticleSystem::resetSystem() {
+    traceOp("reset");
+    active_ = true;
+    elapsed_ = 0;
+    emitCarry_ = 0;
+    particles_.clear();
+}
+
+void ParticleSystem::stopSystem() {
+    traceOp("stop");
+    active_ = false;
+}
+
+float ParticleSystem::nextSigned() {
+    // xorshift32: a value in [-1, 1].
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 17;
+    random_ ^= random_ << 5;
+    return static_cast<float>(random_ >> 8) / static_cast<float>(1u << 23) - 1.0f;
+}
+
+void ParticleSystem::emitOne() {
+    Particle p;
+    p.life = config_.life + config_.lifeVar * nextSigned();
+    const float angle = (config_.angle + config_.angleVar * nextSigned()) * kPi / 180;
+    const float speed = config_.speed + config_.speedVar * nextSigned();
+    p.pos = config_.sourcePosition + Vec2(config_.posVar.x * nextSigned(), config_.posVar.y * nextSigned());
+    p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+    p.size = config_.startSize;
+    p.color = config_.startColor;
+    if (p.life > 0) particles_.push_back(p);
+}
+
+void ParticleSystem::advanceParticles(float dt) {
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity += config_.gravity * dt;
+        p.pos += p.velocity * dt;
+        const float t = std::min(1.0f, p.age / p.life);
+        p.size = std::max(0.0f, lerp(config_.startSize, config_.endSize, t));
+        p.color = lerpColor(config_.startColor, config_.endColor, t);
+    }
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.life; }),
+                     particles_.end());
+}
+
+void ParticleSystem::emit(float dt) {
+    const bool running = config_.duration < 0 || elapsed_ < config_.duration;
+    elapsed_ += dt;
+    if (!running) {
+        active_ = false;  // the duration ran out: the system finishes on its own
+        return;
+    }
+    float rate = config_.emissionRate;
+    if (rate <= 0) rate = config_.life > 0 ? config_.maxParticles / config_.life : 0;
+    const size_t capacity = static_cast<size_t>(config_.maxParticles);
+    if (particles_.size() >= capacity) return;
+    emitCarry_ += rate * dt;
+    while (emitCarry_ >= 1 && particles_.size() < capacity) {
+        emitOne();
+        emitCarry_ -= 1;
+    }
+    if (particles_.size() >= capacity) emitCarry_ = std::min(emitCarry_, 1.0f);
+}
+
+void ParticleSystem::update(float dt) {
+    if (active_ && !startTraced_) {
+        traceOp("start");
+        startTraced_ = true;
+    }
+    advanceParticles(dt);
+    if (active_) emit(dt);
+    if (autoRemove_ && !active_ && particles_.empty() && getParent()) removeSelf();
+}
+
+// Safe from inside update(): the director walks the tree through weak
+// references and holds the node it is updating; the guard covers direct calls.
+void ParticleSystem::removeSelf() {
+    const std::shared_ptr<Node> keepAlive = weak_from_this().lock();
+    removeFromParent();
+}
+
+}  // namespace eng
