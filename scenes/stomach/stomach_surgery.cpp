@@ -1,13 +1,117 @@
-// Placeholder until the scene is built: the shared frame and a background.
+// Set-up of the stomach surgery: banner poll, tag, the picture table, the timer
+// popup, the first offer and hint, and the input listeners.
 #include "scenes/stomach/stomach_surgery.h"
 
+#include "engine/action.h"
+#include "engine/label.h"
+#include "engine/particles.h"
+#include "engine/sprite.h"
 #include "scenes/common/surgery_frame.h"
+#include "scenes/stomach/stomach_common.h"
+
+using namespace stomach;
+
+namespace {
+constexpr int kSceneTag = 300;
+constexpr float kPopupFontSize = 42;
+}  // namespace
 
 std::shared_ptr<eng::Scene> StomachSurgery::createScene() { return eng::makeSceneWith<StomachSurgery>(); }
 
 bool StomachSurgery::init() {
     if (!eng::Layer::init()) return false;
     surgery::startBannerPoll(this);
+    setTag(kSceneTag);
+    buildPictures();
+    toolIN(1);
+    handoneway(1);
+    installTouchListener();
     surgery::installBackKey(this);
     return true;
+}
+
+void StomachSurgery::buildPictures() {
+    auto popup = eng::Layer::create();
+    popup->setPosition(P(1200, 0));
+    popup->setScale(0);
+    addChild(popup, 15);
+    timerPopup_ = popup.get();
+
+    for (const PictureRow& row : pictureTable()) {
+        auto sprite = eng::Sprite::create(row.file);
+        if (row.place.placed) sprite->setPosition(placeOf(row));
+        if (row.scale.kind == ScaleKind::Normal) sprite->setScale(layout::scale());
+        if (row.scale.kind == ScaleKind::Fixed) sprite->setScale(row.scale.value);
+        if (row.extra == Extra::Transparent) sprite->setOpacity(0);
+        if (row.extra == Extra::HangTilted) {
+            sprite->setAnchorPoint({0.5f, 1});
+            sprite->setRotation(15);
+        }
+        sprite->setVisible(row.shown);
+        eng::Node* parent = this;
+        if (row.parent == Parent::Robot) parent = pic(Pic::Robot);
+        if (row.parent == Parent::StaplerInHand) parent = pic(Pic::StaplerInHand);
+        if (row.parent == Parent::TimerPopup) parent = timerPopup_;
+        parent->addChild(sprite, row.z);
+        pics_[static_cast<size_t>(row.role)] = sprite.get();
+        startMotion(sprite.get(), row.motion);
+    }
+    buildPopupLabels();
+}
+
+void StomachSurgery::buildPopupLabels() {
+    size_t i = 0;
+    for (const PopupLabelRow& row : popupLabelTable()) {
+        auto label = eng::Label::createWithTTF(row.text, row.font, kPopupFontSize, eng::Size(),
+                                               eng::HAlign::Center, eng::VAlign::Top);
+        label->setTextColor(row.colour);
+        label->setPosition(P(row.x, row.y));
+        label->setScale(layout::scale());
+        timerPopup_->addChild(label, 0);
+        popupLabels_[i++] = label.get();
+    }
+}
+
+void StomachSurgery::installTouchListener() {
+    auto listener = eng::TouchListener::create();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
+    listener->onTouchMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
+    listener->onTouchEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
+    listener->onTouchCancelled = [this](const eng::Touch& t) { onTouchCancelled(t); };
+    addTouchListener(listener);
+}
+
+// --- helpers the steps share ---------------------------------------------------------
+
+void StomachSurgery::parkHint() {
+    eng::Sprite* hand = pic(Pic::HintHand);
+    hand->stopAllActions();
+    hand->setVisible(false);
+    hand->setPosition(parkingPoint());
+}
+
+void StomachSurgery::placeTip(eng::Vec2 offset) {
+    pic(Pic::TipSensor)
+        ->setPosition(touchPoint_ + eng::Vec2(offset.x * layout::factorX(), offset.y * layout::factorY()));
+}
+
+bool StomachSurgery::tipMeets(Pic target) const {
+    return pic(Pic::TipSensor)->getBoundingBox().intersectsRect(pic(target)->getBoundingBox());
+}
+
+void StomachSurgery::burstAt(eng::Vec2 where) {
+    particleTouch();
+    burst_->setPosition(where);
+}
+
+void StomachSurgery::after(float seconds, std::function<void()> fn) {
+    runAction(eng::sequence(eng::delay(seconds), eng::callFunc(std::move(fn))));
+}
+
+std::vector<eng::Sprite*> StomachSurgery::fallingItems() const {
+    std::vector<eng::Sprite*> out;
+    for (const Faller& f : fallers_)
+        if (auto node = f.node.lock()) out.push_back(static_cast<eng::Sprite*>(node.get()));
+    return out;
 }
