@@ -3,6 +3,8 @@
 // buttons at the top.
 #pragma once
 
+#include <string>
+
 #include "engine/node.h"
 
 namespace surgery {
@@ -11,7 +13,7 @@ namespace surgery {
 void startBannerPoll(eng::Node* view);
 // The back key (and the level button): only while open_check is 0, pause all
 // effects and the music, pause all timers and actions, add a new exit popup to
-// the view's parent scene... as the exit popup's owner expects (z-order 100).
+// the view at z-order 100. Does nothing while the popup is open.
 void openExitPopup(eng::Node* view);
 // Registers a key listener on view whose key-released opens the exit popup.
 void installBackKey(eng::Node* view);
@@ -19,5 +21,9 @@ void installBackKey(eng::Node* view);
 void levelButtonTapped(eng::Node* view);
 // The more-games button's tap: a tap sound, then Orbisk::showMoreApps.
 void moreGamesTapped(const char* tapSound = "button_tap_new.mp3");
+
+// Stand-in content of a scene not built yet: the banner poll, the background,
+// the level and more-games buttons and the back key, so the flow can be walked.
+void buildPlaceholder(eng::Node* view, const std::string& background);
 
 }  // namespace surgery

@@ -1,0 +1,36 @@
+#include "scenes/common/scene_buttons.h"
+
+#include "app/globals.h"
+#include "engine/action.h"
+#include "engine/director.h"
+#include "scenes/common/surgery_frame.h"
+#include "screens/loading_screen_complete.h"
+
+namespace surgery {
+namespace {
+
+bool hit(const eng::Node* button, eng::Vec2 point) {
+    return button && button->getBoundingBox().containsPoint(point);
+}
+
+}  // namespace
+
+void routeSceneButtons(eng::Node* view, const SceneButtons& buttons, eng::Vec2 point) {
+    if (hit(buttons.moreGames, point)) moreGamesTapped(buttons.tapSound);
+    if (hit(buttons.next, point)) nextButtonTapped(buttons);
+    if (hit(buttons.level, point)) levelButtonTapped(view);
+}
+
+void nextButtonTapped(const SceneButtons& buttons) {
+    eng::Director::getInstance()->audio().playEffect(buttons.tapSound);
+    whichHero = buttons.nextHero;
+    eng::Director::getInstance()->replaceScene(loading_screen_complete::createScene());
+}
+
+void bringNextButton(eng::Node* next, float wait, Place to, float moveSeconds) {
+    next->runAction(eng::sequence(eng::delay(wait), eng::easeBackOut(eng::moveTo(moveSeconds, to.laidOut()))));
+    next->runAction(eng::repeatForever(
+        eng::sequence(eng::scaleTo(1, 0.9f), eng::scaleTo(1, 1.0f))));
+}
+
+}  // namespace surgery
