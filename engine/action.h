@@ -35,8 +35,18 @@ public:
     // t in 0..1 (eased for easing wrappers).
     virtual void update(float t) = 0;
     virtual bool isDone() const = 0;
+    // Clears the target (compositions pass it on to their children). The
+    // manager stops an action as soon as it is removed, even mid-step; a
+    // composition whose target is gone steps no further child.
     virtual void stop() { target_ = nullptr; }
     virtual float getDuration() const { return 0; }
+    // Duration on the exact clock (0.1f reads as 0.1), so frame sums meet it.
+    virtual double exactDuration() const;
+    // Advances dt seconds on the exact clock and returns the part of dt left
+    // over once the action has finished (0 while it runs; may be a hair below
+    // 0 when it ended within the clock tolerance). Compositions hand that rest
+    // to the next child. The default forwards to step().
+    virtual double advance(double dt);
     Node* getTarget() const { return target_; }
     void setTag(int t) { tag_ = t; }
     int getTag() const { return tag_; }
@@ -46,6 +56,52 @@ protected:
     int tag_ = -1;
 };
 using ActionPtr = std::unique_ptr<Action>;
+
+// Exact clock shared by actions and timers: times are doubles, frame steps of
+// 1/60 s add up exactly, and a time counts as reached within kTimeTolerance.
+namespace timing {
+constexpr double kTimeTolerance = 1e-6;
+// The decimal value a float time was written as (0.1f -> 0.1).
+double exactSeconds(float seconds);
+// A frame step: whole multiples of 1/60 s exactly, anything else as written.
+double frameStep(float dt);
+}  // namespace timing
+
+// Base of actions that take no time: they act once, in their first step.
+class InstantAction : public Action {
+public:
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    double advance(double dt) override;
+    bool isDone() const override { return done_; }
+
+private:
+    bool done_ = false;
+};
+
+// Base of actions that run for a duration and call update(elapsed / duration).
+class IntervalAction : public Action {
+public:
+    explicit IntervalAction(float duration);
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    double advance(double dt) override;
+    bool isDone() const override { return done_; }
+    float getDuration() const override { return static_cast<float>(duration_); }
+    double exactDuration() const override { return duration_; }
+
+protected:
+    // elapsed / duration in double precision when t is this action's own
+    // progress (not an eased one): for actions that count frames by time.
+    double exactProgress(float t) const;
+
+    double duration_;
+    double elapsed_ = 0;
+    bool done_ = false;
+
+private:
+    double perSecond_ = 0;  // 1 / duration_: a multiply a frame instead of a divide
+};
 
 // Instant actions (duration 0).
 ActionPtr show();
@@ -64,6 +120,7 @@ ActionPtr scaleTo(float d, float s);
 ActionPtr scaleTo(float d, float sx, float sy);
 ActionPtr scaleBy(float d, float s);
 ActionPtr scaleBy(float d, float sx, float sy);
+// Turns linearly from the start angle to deg (no shortest-way wrapping).
 ActionPtr rotateTo(float d, float deg);
 ActionPtr rotateBy(float d, float deg);
 ActionPtr fadeIn(float d);
@@ -82,7 +139,10 @@ ActionPtr progressFromTo(float d, float fromPercent, float toPercent);
 // Composition.
 ActionPtr sequence(std::vector<ActionPtr> actions);
 ActionPtr spawn(std::vector<ActionPtr> actions);
+// Restarts the action each round (start values read again), carrying the
+// rest of a frame into the next round.
 ActionPtr repeat(ActionPtr action, unsigned times);
+// Never done. An action taking no time runs one round a frame.
 ActionPtr repeatForever(ActionPtr action);
 
 template <class... A>
@@ -100,7 +160,8 @@ ActionPtr spawn(ActionPtr first, A&&... rest) {
     return spawn(std::move(v));
 }
 
-// Easings wrap an interval action.
+// Easings wrap an interval action and last as long as it. A wrapped sequence,
+// spawn or repeat only moves forward: where a curve turns back it holds.
 ActionPtr easeIn(ActionPtr a, float rate);
 ActionPtr easeOut(ActionPtr a, float rate);
 ActionPtr easeInOut(ActionPtr a, float rate);

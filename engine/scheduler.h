@@ -18,6 +18,12 @@ public:
     Scheduler();
     ~Scheduler();
     // repeat: number of extra firings after the first (kRepeatForever = forever).
+    // The first firing comes delay seconds after scheduling when delay > 0,
+    // else one interval after (a timer made during update() starts counting
+    // in the next one); interval 0 fires once a frame. A key already
+    // pending on target keeps its place and clock and takes the new interval,
+    // repeat count (counted from now) and function; if its clock has already
+    // passed the new interval it fires once in the next update.
     static constexpr unsigned kRepeatForever = ~0u;
     void schedule(Node* target, const std::string& key, std::function<void()> fn, float interval,
                   unsigned repeat, float delay);

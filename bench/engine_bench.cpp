@@ -1,0 +1,278 @@
+// Engine frame costs: a frame of a small busy scene, the cost of one running
+// action beside a plain loop of virtual interpolations, building a scene from
+// the picture catalog, and a count of allocations in steady-state frames.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/director.h"
+#include "engine/sprite.h"
+
+// --- allocation counter -----------------------------------------------------------------
+// Every plain operator new in this program passes through here.
+
+namespace {
+std::atomic<long long> gAllocations{0};
+
+// Out of line so that the compiler does not pair an inlined free() with new.
+[[gnu::noinline]] void* allocate(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+
+namespace {
+
+using namespace eng;
+
+constexpr float kDt = static_cast<float>(Director::kFrameSeconds);
+
+// On a shared machine the fastest repetition is the best estimate of the cost.
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// Picture names from the project's catalog files (pictures.tsv, pictures-*.tsv).
+std::vector<std::string> cataloguedPictures() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(CLINIC_ASSETS_DIR, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("pictures", 0) == 0 && entry.path().extension() == ".tsv") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> names;
+    for (const auto& f : files) {
+        std::ifstream in(f);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            names.push_back(line.substr(0, line.find('\t')));
+        }
+    }
+    return names;
+}
+
+// A fresh director on the design resolution with the project's catalog; when
+// the catalog is empty, made-up entries stand in.
+const std::vector<std::string>& freshEngine() {
+    static const std::vector<std::string> pictures = [] {
+        auto names = cataloguedPictures();
+        if (names.empty())
+            for (int i = 0; i < 100; ++i) names.push_back("bench" + std::to_string(i) + ".png");
+        return names;
+    }();
+    Director::resetInstance();
+    Director* d = Director::getInstance();
+    d->setOpenGLView(std::make_shared<View>("bench", Size(768, 1024)));
+    d->getOpenGLView()->setDesignResolution(Size(768, 1024), ResolutionPolicy::ExactFit);
+    d->assets().load(CLINIC_ASSETS_DIR);
+    for (const auto& p : pictures)
+        if (!d->assets().lookup(p)) d->assets().addEntry(p, Size(64, 64));
+    return pictures;
+}
+
+// A scene of 100 sprites on a layer; returns the layer.
+Layer* buildScene(const std::vector<std::string>& pictures, std::shared_ptr<Scene>& scene) {
+    scene = Scene::create();
+    auto layer = Layer::create();
+    scene->addChild(layer);
+    for (int i = 0; i < 100; ++i) {
+        auto sprite = Sprite::create(pictures[static_cast<size_t>(i) % pictures.size()]);
+        sprite->setPosition(static_cast<float>(i % 10) * 70 + 40, static_cast<float>(i / 10) * 90 + 60);
+        layer->addChild(sprite, i % 3);
+    }
+    return layer.get();
+}
+
+// 30 of the sprites run the kinds of actions the game runs, and the layer
+// keeps two timers.
+void startBusyWork(Layer* layer) {
+    const auto& children = layer->getChildren();
+    for (int i = 0; i < 30; ++i) {
+        Node* n = children[static_cast<size_t>(i) * 3].get();
+        switch (i % 5) {
+            case 0: n->runAction(repeatForever(sequence(moveBy(0.5f, {20, 0}), moveBy(0.5f, {-20, 0})))); break;
+            case 1: n->runAction(repeatForever(rotateBy(1, 90))); break;
+            case 2: n->runAction(repeatForever(sequence(fadeTo(0.3f, 60), fadeTo(0.3f, 255)))); break;
+            case 3: n->runAction(repeatForever(jumpBy(0.8f, {0, 0}, 20, 2))); break;
+            default:
+                n->runAction(repeatForever(sequence(easeBackOut(scaleTo(0.4f, 1.2f)), scaleTo(0.4f, 1),
+                                                    callFunc([n] { n->setTag(n->getTag() + 1); }))));
+        }
+    }
+    layer->schedule([layer] { layer->setTag(layer->getTag() + 1); }, 0.1f, "tick");
+    layer->schedule([layer] { layer->setLocalZOrder(0); }, 0, "every frame");
+}
+
+void BM_FrameOf100SpritesWith30Actions(benchmark::State& state) {
+    const auto& pictures = freshEngine();
+    std::shared_ptr<Scene> scene;
+    startBusyWork(buildScene(pictures, scene));
+    Director* d = Director::getInstance();
+    d->runWithScene(scene);
+    for (int i = 0; i < 10; ++i) d->mainLoop();
+    for (auto _ : state) d->mainLoop();
+    Director::resetInstance();
+}
+BENCHMARK(BM_FrameOf100SpritesWith30Actions)->ComputeStatistics("min", fastest);
+
+// --- one action a frame ---------------------------------------------------------------------
+
+constexpr int kActions = 10000;
+
+// The three kinds, long enough never to end while measured.
+ActionPtr mixedAction(int i) {
+    switch (i % 3) {
+        case 0: return moveTo(1000, {500, 700});
+        case 1: return fadeTo(1000, 10);
+        default: return sequence(moveBy(500, {100, 0}), fadeTo(500, 0));
+    }
+}
+
+void BM_RunningActionPerFrame(benchmark::State& state) {
+    freshEngine();
+    std::vector<NodePtr> nodes;
+    for (int i = 0; i < kActions; ++i) {
+        nodes.push_back(Node::create());
+        nodes.back()->runAction(mixedAction(i));
+    }
+    ActionManager& actions = Director::getInstance()->actions();
+    actions.update(kDt);
+    for (auto _ : state) actions.update(kDt);
+    state.counters["per_action"] = benchmark::Counter(
+        kActions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    nodes.clear();
+    Director::resetInstance();
+}
+BENCHMARK(BM_RunningActionPerFrame)->ComputeStatistics("min", fastest);
+
+// The same interpolations as a plain loop over virtual objects: the floor the
+// action manager is measured against.
+struct Interp {
+    virtual ~Interp() = default;
+    virtual void step(double dt) = 0;
+};
+
+struct PlainMove : Interp {
+    Node* node;
+    Vec2 from, to;
+    double elapsed = 0, duration;
+    PlainMove(Node* n, Vec2 target, double d) : node(n), from(n->getPosition()), to(target), duration(d) {}
+    void step(double dt) override {
+        elapsed += dt;
+        float t = static_cast<float>(std::min(1.0, elapsed / duration));
+        node->setPosition(from + (to - from) * t);
+    }
+};
+
+struct PlainFade : Interp {
+    Node* node;
+    int from, to;
+    double elapsed = 0, duration;
+    PlainFade(Node* n, int target, double d) : node(n), from(n->getOpacity()), to(target), duration(d) {}
+    void step(double dt) override {
+        elapsed += dt;
+        float t = static_cast<float>(std::min(1.0, elapsed / duration));
+        node->setOpacity(static_cast<uint8_t>(from + static_cast<float>(to - from) * t + 0.5f));
+    }
+};
+
+struct PlainSequence : Interp {
+    std::unique_ptr<Interp> first, second;
+    double elapsed = 0, split;
+    PlainSequence(std::unique_ptr<Interp> a, std::unique_ptr<Interp> b, double s)
+        : first(std::move(a)), second(std::move(b)), split(s) {}
+    void step(double dt) override {
+        elapsed += dt;
+        (elapsed < split ? first : second)->step(dt);
+    }
+};
+
+void BM_PlainVirtualInterpolationLoop(benchmark::State& state) {
+    freshEngine();
+    std::vector<NodePtr> nodes;
+    std::vector<std::unique_ptr<Interp>> items;
+    for (int i = 0; i < kActions; ++i) {
+        nodes.push_back(Node::create());
+        Node* n = nodes.back().get();
+        switch (i % 3) {
+            case 0: items.push_back(std::make_unique<PlainMove>(n, Vec2(500, 700), 1000)); break;
+            case 1: items.push_back(std::make_unique<PlainFade>(n, 10, 1000)); break;
+            default:
+                items.push_back(std::make_unique<PlainSequence>(
+                    std::make_unique<PlainMove>(n, Vec2(100, 0), 500), std::make_unique<PlainFade>(n, 0, 500), 500));
+        }
+    }
+    for (auto _ : state)
+        for (auto& item : items) item->step(Director::kFrameSeconds);
+    state.counters["per_action"] = benchmark::Counter(
+        kActions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    items.clear();
+    nodes.clear();
+    Director::resetInstance();
+}
+BENCHMARK(BM_PlainVirtualInterpolationLoop)->ComputeStatistics("min", fastest);
+
+// --- building a scene ----------------------------------------------------------------------
+
+void BM_BuildSceneOf100CataloguedSprites(benchmark::State& state) {
+    const auto& pictures = freshEngine();
+    for (auto _ : state) {
+        std::shared_ptr<Scene> scene;
+        benchmark::DoNotOptimize(buildScene(pictures, scene));
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    Director::resetInstance();
+}
+BENCHMARK(BM_BuildSceneOf100CataloguedSprites)->ComputeStatistics("min", fastest);
+
+// --- allocations in steady state --------------------------------------------------------------
+
+// Counts operator new calls over 1000 frames of the busy scene: the whole main
+// loop, and the action manager and scheduler alone.
+void BM_SteadyStateAllocations(benchmark::State& state) {
+    const auto& pictures = freshEngine();
+    std::shared_ptr<Scene> scene;
+    startBusyWork(buildScene(pictures, scene));
+    Director* d = Director::getInstance();
+    d->runWithScene(scene);
+    for (int i = 0; i < 60; ++i) d->mainLoop();  // every repeat has started its rounds
+    long long mainLoop = 0, services = 0;
+    for (auto _ : state) {
+        long long before = gAllocations.load();
+        for (int i = 0; i < 1000; ++i) d->mainLoop();
+        mainLoop = gAllocations.load() - before;
+        before = gAllocations.load();
+        for (int i = 0; i < 1000; ++i) {
+            d->scheduler().update(kDt);
+            d->actions().update(kDt);
+        }
+        services = gAllocations.load() - before;
+    }
+    state.counters["main_loop_allocs_per_1000_frames"] = static_cast<double>(mainLoop);
+    state.counters["actions_timers_allocs_per_1000_frames"] = static_cast<double>(services);
+    Director::resetInstance();
+}
+BENCHMARK(BM_SteadyStateAllocations)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,229 @@
+// Compositions: sequence, spawn, repeat and repeat-forever. Each hands the rest
+// of a frame to what comes next, so instant children and call-backs run exactly
+// once even when one frame spans several children. A composition whose target
+// was cleared by stop() (a call-back stopped the node's actions) steps no
+// further child.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "engine/action.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<ActionPtr> withoutNulls(std::vector<ActionPtr> actions) {
+    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    return actions;
+}
+
+// Shared by the compositions: step() on the exact clock, and update(t) as a
+// forward-only seek to t * duration (for easing wrappers).
+class Composite : public Action {
+public:
+    void startWithTarget(Node* target) override {
+        Action::startWithTarget(target);
+        clock_ = 0;
+        done_ = false;
+    }
+    void step(float dt) override { advance(timing::frameStep(dt)); }
+    void update(float t) override {
+        double duration = exactDuration();
+        if (!std::isfinite(duration)) return;
+        double to = t >= 1 ? duration : static_cast<double>(t) * duration;
+        if (to > clock_ || (t >= 1 && !done_)) advance(std::max(0.0, to - clock_));
+    }
+    bool isDone() const override { return done_; }
+    float getDuration() const override { return static_cast<float>(exactDuration()); }
+
+protected:
+    double clock_ = 0;  // time advanced since the start
+    bool done_ = false;
+};
+
+class Sequence : public Composite {
+public:
+    explicit Sequence(std::vector<ActionPtr> actions) : children_(withoutNulls(std::move(actions))) {
+        for (const auto& c : children_) duration_ += c->exactDuration();
+    }
+
+    void startWithTarget(Node* target) override {
+        Composite::startWithTarget(target);
+        current_ = 0;
+        currentStarted_ = false;
+    }
+
+    double advance(double dt) override {
+        if (done_ || !target_) return dt;
+        clock_ += dt;
+        double left = dt;
+        while (current_ < children_.size()) {
+            Action* child = children_[current_].get();
+            if (!currentStarted_) {
+                currentStarted_ = true;
+                child->startWithTarget(target_);
+            }
+            left = child->advance(left);
+            if (!target_ || !child->isDone()) return 0;
+            child->stop();
+            ++current_;
+            currentStarted_ = false;
+        }
+        done_ = true;
+        return left;
+    }
+
+    void stop() override {
+        for (auto& c : children_) c->stop();
+        Action::stop();
+    }
+    double exactDuration() const override { return duration_; }
+
+private:
+    std::vector<ActionPtr> children_;
+    double duration_ = 0;
+    size_t current_ = 0;
+    bool currentStarted_ = false;
+};
+
+class Spawn : public Composite {
+public:
+    explicit Spawn(std::vector<ActionPtr> actions) : children_(withoutNulls(std::move(actions))) {
+        for (const auto& c : children_) duration_ = std::max(duration_, c->exactDuration());
+    }
+
+    // Every child starts with the spawn (start values read together).
+    void startWithTarget(Node* target) override {
+        Composite::startWithTarget(target);
+        for (auto& c : children_) c->startWithTarget(target);
+    }
+
+    double advance(double dt) override {
+        if (done_ || !target_) return dt;
+        clock_ += dt;
+        bool allDone = true;
+        double left = dt;  // the rest after the child that ends last
+        for (auto& c : children_) {
+            if (c->isDone()) continue;
+            double rest = c->advance(dt);
+            if (!target_) return 0;
+            if (c->isDone()) {
+                left = std::min(left, rest);
+                c->stop();
+            } else {
+                allDone = false;
+            }
+        }
+        if (!allDone) return 0;
+        done_ = true;
+        return left;
+    }
+
+    void stop() override {
+        for (auto& c : children_) c->stop();
+        Action::stop();
+    }
+    double exactDuration() const override { return duration_; }
+
+private:
+    std::vector<ActionPtr> children_;
+    double duration_ = 0;
+};
+
+class Repeat : public Composite {
+public:
+    Repeat(ActionPtr inner, unsigned times) : inner_(std::move(inner)), times_(inner_ ? times : 0) {}
+
+    void startWithTarget(Node* target) override {
+        Composite::startWithTarget(target);
+        round_ = 0;
+        innerStarted_ = false;
+    }
+
+    double advance(double dt) override {
+        if (done_ || !target_) return dt;
+        clock_ += dt;
+        double left = dt;
+        while (round_ < times_) {
+            if (!innerStarted_) {
+                innerStarted_ = true;
+                inner_->startWithTarget(target_);  // each round reads its start again
+            }
+            left = inner_->advance(left);
+            if (!target_ || !inner_->isDone()) return 0;
+            innerStarted_ = false;
+            ++round_;
+        }
+        if (inner_) inner_->stop();
+        done_ = true;
+        return left;
+    }
+
+    void stop() override {
+        if (inner_) inner_->stop();
+        Action::stop();
+    }
+    double exactDuration() const override {
+        return inner_ ? inner_->exactDuration() * times_ : 0;
+    }
+
+private:
+    ActionPtr inner_;
+    unsigned times_;
+    unsigned round_ = 0;
+    bool innerStarted_ = false;
+};
+
+class RepeatForever : public Composite {
+public:
+    explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)) {}
+
+    void startWithTarget(Node* target) override {
+        Composite::startWithTarget(target);
+        innerStarted_ = false;
+    }
+
+    double advance(double dt) override {
+        if (!target_ || !inner_) return 0;
+        clock_ += dt;
+        double left = dt;
+        for (;;) {
+            if (!innerStarted_) {
+                innerStarted_ = true;
+                inner_->startWithTarget(target_);
+            }
+            double before = left;
+            left = inner_->advance(left);
+            if (!target_ || !inner_->isDone()) return 0;
+            innerStarted_ = false;
+            // A round that took no time would loop forever within one frame.
+            if (inner_->exactDuration() <= timing::kTimeTolerance || left >= before) return 0;
+        }
+    }
+
+    void update(float) override {}
+    void stop() override {
+        if (inner_) inner_->stop();
+        Action::stop();
+    }
+    double exactDuration() const override { return std::numeric_limits<double>::infinity(); }
+
+private:
+    ActionPtr inner_;
+    bool innerStarted_ = false;
+};
+
+}  // namespace
+
+ActionPtr sequence(std::vector<ActionPtr> actions) {
+    return std::make_unique<Sequence>(std::move(actions));
+}
+ActionPtr spawn(std::vector<ActionPtr> actions) { return std::make_unique<Spawn>(std::move(actions)); }
+ActionPtr repeat(ActionPtr action, unsigned times) {
+    return std::make_unique<Repeat>(std::move(action), times);
+}
+ActionPtr repeatForever(ActionPtr action) { return std::make_unique<RepeatForever>(std::move(action)); }
+
+}  // namespace eng

@@ -1,0 +1,156 @@
+// Running actions in start order. Removal only marks an entry and stops its
+// action (which keeps compositions from stepping further children); entries
+// are dropped and actions freed after a step, when no action code is running.
+#include "engine/action_manager.h"
+
+#include <unordered_map>
+#include <utility>
+
+namespace eng {
+
+struct ActionManager::Impl {
+    struct Entry {
+        Node* target;
+        ActionPtr action;
+        bool started = false;
+        bool live = true;
+    };
+
+    std::vector<Entry> entries;  // in start order
+    std::vector<ActionPtr> freed;  // reused between steps: actions waiting to be freed
+    std::unordered_map<const Node*, int> running;  // live entries per target
+    int live = 0;
+    int dead = 0;  // entries marked but not yet dropped
+    int busy = 0;  // inside update() or while freeing
+
+    void retire(Entry& e) {
+        if (!e.live) return;
+        e.live = false;
+        --live;
+        ++dead;
+        auto it = running.find(e.target);
+        if (it != running.end() && --it->second == 0) running.erase(it);
+        e.action->stop();
+    }
+
+    // Frees retired actions. Freeing one may release a node (a call-back held
+    // it), whose destructor removes its actions: those are only marked here
+    // and picked up by the next pass.
+    void sweep() {
+        ++busy;
+        while (dead > 0) {
+            size_t kept = 0;
+            for (size_t i = 0; i < entries.size(); ++i) {
+                if (entries[i].live) {
+                    if (kept != i) entries[kept] = std::move(entries[i]);
+                    ++kept;
+                } else {
+                    freed.push_back(std::move(entries[i].action));
+                }
+            }
+            entries.erase(entries.begin() + static_cast<long>(kept), entries.end());
+            dead = 0;
+            freed.clear();
+        }
+        --busy;
+    }
+
+    void shutdown() {
+        ++busy;
+        while (!entries.empty()) {
+            for (auto& e : entries) freed.push_back(std::move(e.action));
+            entries.clear();
+            running.clear();
+            live = dead = 0;
+            freed.clear();
+        }
+        --busy;
+    }
+};
+
+ActionManager::ActionManager() : impl_(std::make_unique<Impl>()) {}
+
+ActionManager::~ActionManager() { impl_->shutdown(); }
+
+Action* ActionManager::add(Node* target, ActionPtr action) {
+    if (!target || !action) return nullptr;
+    Action* a = action.get();
+    impl_->entries.push_back({target, std::move(action)});
+    ++impl_->live;
+    ++impl_->running[target];
+    return a;
+}
+
+void ActionManager::removeAllFromTarget(Node* target) {
+    auto it = impl_->running.find(target);
+    if (it == impl_->running.end()) return;
+    int left = it->second;  // stop looking once all are found
+    for (auto& e : impl_->entries) {
+        if (e.live && e.target == target) {
+            impl_->retire(e);
+            if (--left == 0) return;
+        }
+    }
+}
+
+void ActionManager::remove(Action* action) {
+    if (!action) return;
+    for (auto& e : impl_->entries) {
+        if (e.live && e.action.get() == action) {
+            impl_->retire(e);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeByTag(Node* target, int tag) {
+    for (auto& e : impl_->entries) {
+        if (e.live && e.target == target && e.action->getTag() == tag) {
+            impl_->retire(e);
+            return;
+        }
+    }
+}
+
+Action* ActionManager::getByTag(const Node* target, int tag) const {
+    for (const auto& e : impl_->entries)
+        if (e.live && e.target == target && e.action->getTag() == tag) return e.action.get();
+    return nullptr;
+}
+
+int ActionManager::runningCount(const Node* target) const {
+    auto it = impl_->running.find(target);
+    return it == impl_->running.end() ? 0 : it->second;
+}
+
+int ActionManager::totalRunning() const { return impl_->live; }
+
+void ActionManager::update(float dt) {
+    Impl& m = *impl_;
+    if (m.busy) return;
+    const double step = timing::frameStep(dt);
+    ++m.busy;
+    // Entries added from here on (call-backs) start in the next update.
+    const size_t count = m.entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 < count) {
+            // Actions and nodes live all over the heap: fetch the next ones early.
+            __builtin_prefetch(m.entries[i + 2].action.get());
+            __builtin_prefetch(m.entries[i + 2].target);
+        }
+        if (!m.entries[i].live) continue;
+        Action* a = m.entries[i].action.get();
+        if (!m.entries[i].started) {
+            m.entries[i].started = true;
+            a->startWithTarget(m.entries[i].target);
+        }
+        a->advance(step);
+        // Index again: call-backs may have added entries (moving the vector).
+        Impl::Entry& e = m.entries[i];
+        if (e.live && a->isDone()) m.retire(e);
+    }
+    --m.busy;
+    if (m.dead > 0) m.sweep();
+}
+
+}  // namespace eng
