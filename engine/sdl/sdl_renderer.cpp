@@ -28,8 +28,51 @@ SDL_FPoint SdlRenderer::toPixels(eng::Vec2 world) const {
     return SDL_FPoint{world.x * pxScaleX_, frameHeight_ - world.y * pxScaleY_};
 }
 
-void SdlRenderer::quad(const eng::Affine& toWorld, eng::Rect r, const Texture& t, SDL_FRect uv, SDL_Color c) {
+void SdlRenderer::quad(const eng::Affine& toWorld, eng::Rect r, const Texture& t, SDL_FRect uv, SDL_Color c,
+                       SDL_RendererFlip flip) {
     if (!t.texture || r.empty()) return;
+    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.texture, c.a);
+    if (!copy(toWorld, r, t, uv, flip)) triangles(toWorld, r, t, uv, c, flip);
+    ++drawCalls_;
+}
+
+bool SdlRenderer::copy(const eng::Affine& m, eng::Rect r, const Texture& t, SDL_FRect uv, SDL_RendererFlip flip) {
+    constexpr float kEps = 1e-4f;
+    const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    const float det = m.a * m.d - m.b * m.c;
+    // Only rotation and scale (no skew, no mirror), and square pixels when turned.
+    if (sx < kEps || sy < kEps || det <= 0 || std::fabs(m.a * m.c + m.b * m.d) > kEps * sx * sy) return false;
+    const bool turned = std::fabs(m.b) > kEps * sx || std::fabs(m.c) > kEps * sy;
+    if (turned && std::fabs(pxScaleX_ - pxScaleY_) > kEps) return false;
+    const SDL_Rect src{static_cast<int>(std::lround(uv.x * t.width)), static_cast<int>(std::lround(uv.y * t.height)),
+                       static_cast<int>(std::lround((uv.w - uv.x) * t.width)),
+                       static_cast<int>(std::lround((uv.h - uv.y) * t.height))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    const SDL_FPoint centre = toPixels(m.apply(r.center()));
+    const float w = r.size.width * sx * pxScaleX_, h = r.size.height * sy * pxScaleY_;
+    if (!turned) {
+        // Whole pixels: an unscaled picture then takes the plain blit.
+        const SDL_Rect dst{static_cast<int>(std::lround(centre.x - w / 2)), static_cast<int>(std::lround(centre.y - h / 2)),
+                           static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopy(renderer_, t.texture, &src, &dst);
+        } else {
+            SDL_RenderCopyEx(renderer_, t.texture, &src, &dst, 0, nullptr, flip);
+        }
+        return true;
+    }
+    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    // The node's x axis on screen (y down) gives the clockwise angle.
+    const double angle = std::atan2(-m.b, m.a) * 180.0 / M_PI;
+    SDL_RenderCopyExF(renderer_, t.texture, &src, &dst, angle, nullptr, flip);
+    return true;
+}
+
+void SdlRenderer::triangles(const eng::Affine& toWorld, eng::Rect r, const Texture& t, SDL_FRect uv, SDL_Color c,
+                            SDL_RendererFlip flip) {
+    if (flip & SDL_FLIP_HORIZONTAL) std::swap(uv.x, uv.w);
+    if (flip & SDL_FLIP_VERTICAL) std::swap(uv.y, uv.h);
     const eng::Vec2 corners[4] = {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()},
                                   {r.minX(), r.maxY()}};
     // Content y grows upwards, texture rows downwards.
@@ -38,7 +81,6 @@ void SdlRenderer::quad(const eng::Affine& toWorld, eng::Rect r, const Texture& t
     for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{toPixels(toWorld.apply(corners[i])), c, tex[i]});
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, t.texture, vertices_.data(), 4, kIndices, 6);
-    ++drawCalls_;
 }
 
 void SdlRenderer::draw(eng::Node* scene) {
@@ -95,18 +137,21 @@ void SdlRenderer::drawPicture(eng::Node* node, const std::string& file, eng::Rec
     // Texture coordinates of the part (content y up, texture v down).
     float u0 = part.minX() / size.width, u1 = part.maxX() / size.width;
     float v0 = 1 - part.maxY() / size.height, v1 = 1 - part.minY() / size.height;
-    // A flip mirrors the texture only.
+    // A flip mirrors the texture only: the part shown comes from the mirrored side.
     if (flipX) {
         u0 = 1 - u0;
         u1 = 1 - u1;
+        std::swap(u0, u1);
     }
     if (flipY) {
         v0 = 1 - v0;
         v1 = 1 - v1;
+        std::swap(v0, v1);
     }
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const eng::Color3B c = node->getColor();
     quad(node->nodeToWorldTransform(), part, t, SDL_FRect{u0, v0, u1, v1},
-         SDL_Color{c.r, c.g, c.b, node->getOpacity()});
+         SDL_Color{c.r, c.g, c.b, node->getOpacity()}, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::drawLabel(eng::Node* node) {

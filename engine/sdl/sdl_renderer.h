@@ -40,8 +40,13 @@ private:
     void drawAds();
     void drawNotice(const std::string& text, SDL_Rect box, SDL_Color colour);
     // Textured quad of the node-space rectangle r, with texture coordinates uv
-    // (left, top, right, bottom in 0..1).
-    void quad(const eng::Affine& toWorld, eng::Rect r, const Texture& t, SDL_FRect uv, SDL_Color c);
+    // (left, top, right, bottom in 0..1) and mirrored as flip says. Plain
+    // copies where the transform allows (the fast path), triangles otherwise.
+    void quad(const eng::Affine& toWorld, eng::Rect r, const Texture& t, SDL_FRect uv, SDL_Color c,
+              SDL_RendererFlip flip = SDL_FLIP_NONE);
+    bool copy(const eng::Affine& toWorld, eng::Rect r, const Texture& t, SDL_FRect uv, SDL_RendererFlip flip);
+    void triangles(const eng::Affine& toWorld, eng::Rect r, const Texture& t, SDL_FRect uv, SDL_Color c,
+                   SDL_RendererFlip flip);
     SDL_FPoint toPixels(eng::Vec2 world) const;
 
     SDL_Renderer* renderer_;
