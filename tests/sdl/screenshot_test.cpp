@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/director.h"
 #include "engine/sdl/sdl_textures.h"
 #include "engine/sdl/sdl_window.h"
@@ -47,7 +49,8 @@ protected:
 
     // Runs until `seconds`, dumps, and takes the frame right after the dump.
     void take(Frame& frame, double seconds, sim::Options options, float scale = 1) {
-        const std::string file = ::testing::TempDir() + "clinic_shot.png";
+        // Per process: ctest runs these tests side by side.
+        const std::string file = ::testing::TempDir() + "clinic_shot_" + std::to_string(::getpid()) + ".png";
         std::remove(file.c_str());
         options.screenWidth = static_cast<int>(768 * scale);
         options.screenHeight = static_cast<int>(1024 * scale);

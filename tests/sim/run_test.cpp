@@ -1,6 +1,8 @@
 // Whole runs of the game: exit statuses of the built command, the launch
 // options, scripts driving the first screens, determinism and a short monkey.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -18,7 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string tempPath(const std::string& name) { return ::testing::TempDir() + "sim_run_test_" + name; }
+// Per process: ctest runs the tests of this file side by side.
+std::string tempPath(const std::string& name) {
+    return ::testing::TempDir() + "sim_run_test_" + std::to_string(::getpid()) + "_" + name;
+}
 
 std::string writeFile(const std::string& name, const std::string& text) {
     std::string path = tempPath(name);

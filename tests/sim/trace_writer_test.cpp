@@ -1,6 +1,8 @@
 // The trace sink: stable numbers, one line an event, errors counted.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -44,7 +46,7 @@ TEST(TraceWriter, KeepsOrderAndCountsErrors) {
 }
 
 TEST(TraceWriter, WritesOneLineAnEventAndSurvivesBadText) {
-    std::string path = ::testing::TempDir() + "trace_writer_test.jsonl";
+    std::string path = ::testing::TempDir() + "trace_writer_test_" + std::to_string(::getpid()) + ".jsonl";
     {
         sim::TraceWriter w;
         std::string error;
