@@ -42,11 +42,11 @@ eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file) {
     return best;
 }
 
-std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& spec) {
-    if (!spec.isPicture) return spec.point;
-    eng::Node* node = findPicture(scene, spec.file, spec.index);
+std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where) {
+    if (!where.isPicture) return where.point;
+    eng::Node* node = findPicture(scene, where.file, where.index);
     if (!node) return std::nullopt;
-    return touchPointOf(scene, *node) + spec.shift;
+    return touchPointOf(scene, *node) + where.shift;
 }
 
 }  // namespace sim

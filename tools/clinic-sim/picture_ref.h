@@ -32,6 +32,6 @@ eng::Vec2 touchPointOf(eng::Scene* scene, const eng::Node& node);
 
 // A script point resolved now: literal points as written, references through
 // touchPointOf plus their shift; nullopt when the reference finds nothing.
-std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& spec);
+std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where);
 
 }  // namespace sim

@@ -21,9 +21,9 @@ public:
 
 private:
     // A point resolved now; a reference that finds nothing is an error event.
-    std::optional<eng::Vec2> point(const PointSpec& spec, int line) {
-        std::optional<eng::Vec2> p = resolvePoint(s_.scene(), spec);
-        if (!p) eng::reportError(name_ + ":" + std::to_string(line) + ": no picture " + spec.describe());
+    std::optional<eng::Vec2> point(const PointSpec& where, int line) {
+        std::optional<eng::Vec2> p = resolvePoint(s_.scene(), where);
+        if (!p) eng::reportError(name_ + ":" + std::to_string(line) + ": no picture " + where.describe());
         return p;
     }
 
