@@ -25,8 +25,7 @@ BENCHMARK(BM_BuildPalmScene)->Unit(benchmark::kMicrosecond);
 
 void BM_TowelRubFrame(benchmark::State& state) {
     palmtest::PalmPlay game;
-    game.play(palmtest::walkthroughBefore("towel"));
-    game.play(palmtest::splitAfterArrival(palmtest::walkthroughStep("towel")).first);
+    game.reachArrived("towel");
     game.down(game.at("cottonpanel_dovel.png"));
     game.play("glide @burn-skin_1_dovel.png in 0.2\n");
     eng::Director* director = eng::Director::getInstance();
@@ -44,7 +43,7 @@ BENCHMARK(BM_TowelRubFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_CelebrationFrame(benchmark::State& state) {
     palmtest::PalmPlay game;
-    game.play(palmtest::walkthroughBefore("next"));
+    game.reach("next");
     game.wait(3.3);  // the celebration has started
     eng::Director::getInstance()->setTraceSink(nullptr);
     eng::ParticleSystem* confetti = nullptr;

@@ -61,15 +61,7 @@ eng::Button* Exit_PopUp_Ad_View::addButton(const char* file, eng::Vec2 place) {
 }
 
 void Exit_PopUp_Ad_View::listenForTouches() {
-    auto listener = eng::TouchListener::create();
-    listener->swallowTouches = false;
-    listener->onTouchBegan = [this](const eng::Touch& t) {
-        touchPoint_ = screens::layerPoint(*this, t);
-        return true;
-    };
-    listener->onTouchMoved = [this](const eng::Touch& t) { touchPoint_ = screens::layerPoint(*this, t); };
-    listener->onTouchEnded = [this](const eng::Touch& t) { touchPoint_ = screens::layerPoint(*this, t); };
-    addTouchListener(listener);
+    addTouchListener(screens::touchPointListener(*this, touchPoint_, screens::kShareTouches));
 }
 
 void Exit_PopUp_Ad_View::Yes_touchEvent(eng::Button*, eng::TouchPhase phase) {

@@ -105,16 +105,8 @@ void levelScreen::startEntrance() {
 }
 
 void levelScreen::listen() {
-    auto touches = eng::TouchListener::create();
-    touches->swallowTouches = false;
-    touches->onTouchBegan = [this](const eng::Touch& t) {
-        touchPoint_ = screens::layerPoint(*this, t);
-        onTouchBegan(touchPoint_);
-        return true;
-    };
-    touches->onTouchMoved = [this](const eng::Touch& t) { touchPoint_ = screens::layerPoint(*this, t); };
-    touches->onTouchEnded = [this](const eng::Touch& t) { touchPoint_ = screens::layerPoint(*this, t); };
-    addTouchListener(touches);
+    addTouchListener(screens::touchPointListener(*this, touchPoint_, screens::kShareTouches,
+                                                 [this](eng::Vec2 p) { onTouchBegan(p); }));
 
     auto keys = eng::KeyListener::create();
     keys->onKeyReleased = [](eng::KeyCode) {

@@ -80,16 +80,8 @@ void loading_screen_complete::buildPictures() {
 }
 
 void loading_screen_complete::listen() {
-    auto touches = eng::TouchListener::create();
-    touches->swallowTouches = true;
-    touches->onTouchBegan = [this](const eng::Touch& t) {
-        touchPoint_ = screens::layerPoint(*this, t);
-        onTouchBegan(touchPoint_);
-        return true;
-    };
-    touches->onTouchMoved = [this](const eng::Touch& t) { touchPoint_ = screens::layerPoint(*this, t); };
-    touches->onTouchEnded = [this](const eng::Touch& t) { touchPoint_ = screens::layerPoint(*this, t); };
-    addTouchListener(touches);
+    addTouchListener(screens::touchPointListener(*this, touchPoint_, screens::kSwallowTouches,
+                                                 [this](eng::Vec2 p) { onTouchBegan(p); }));
 }
 
 void loading_screen_complete::progressbar_fill_start(float) {

@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/plist.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -27,13 +26,6 @@ std::vector<fs::path> filesIn(const fs::path& dir, const std::string& extension 
     return out;
 }
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
 TEST(PlistCorpusTest, EverySeedIsHandled) {
@@ -42,7 +34,7 @@ TEST(PlistCorpusTest, EverySeedIsHandled) {
     for (const fs::path& file : files) {
         const std::string name = file.filename().string();
         SCOPED_TRACE(name);
-        const eng::PlistResult r = eng::parsePlist(readAll(file));
+        const eng::PlistResult r = eng::parsePlist(testsupport::readFile(file.string()));
         if (!r.ok) {
             EXPECT_FALSE(r.error.empty());
             EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;

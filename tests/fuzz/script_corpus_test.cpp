@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "tests/support/engine_fixture.h"
 #include "tools/clinic-sim/script.h"
 
 namespace {
@@ -21,12 +20,9 @@ TEST(ScriptCorpus, EverySeedParsesOrIsRefusedInOneLine) {
         ++files;
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
         sim::Script script;
         std::string error;
-        bool ok = sim::parseScript(text.str(), name, script, error);
+        bool ok = sim::parseScript(testsupport::readFile(entry.path().string()), name, script, error);
         if (name.rfind("bad_", 0) == 0) {
             EXPECT_FALSE(ok);
             EXPECT_EQ(error.rfind(name + ":", 0), 0u) << error;

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
+#include "tests/support/engine_fixture.h"
 #include "tests/support/sim_harness.h"
 #include "tools/clinic-sim/trace_writer.h"
 
@@ -31,13 +31,6 @@ std::string writeFile(const std::string& name, const std::string& text) {
     return path;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct Exec {
     int status = -1;
     std::string stderrText;
@@ -49,7 +42,7 @@ Exec runBinary(const std::string& args) {
     int raw = std::system(command.c_str());
     Exec e;
     e.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    e.stderrText = readFile(errPath);
+    e.stderrText = testsupport::readFile(errPath);
     return e;
 }
 
@@ -119,9 +112,9 @@ TEST(Determinism, SameSeedAndScriptGiveTheSameTraceBytes) {
     const std::string args = " --seed 3 --monkey 60 --script " + script + " --trace ";
     ASSERT_EQ(runBinary(args + a).status, 0);
     ASSERT_EQ(runBinary(args + b).status, 0);
-    std::string first = readFile(a);
+    std::string first = testsupport::readFile(a);
     EXPECT_GT(first.size(), 1000u);
-    EXPECT_EQ(first, readFile(b));
+    EXPECT_EQ(first, testsupport::readFile(b));
 }
 
 TEST(Determinism, InProcessRunsRepeat) {

@@ -4,9 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "tests/support/engine_fixture.h"
 #include "tools/clinic-sim/trace_writer.h"
 
 namespace {
@@ -54,10 +53,7 @@ TEST(TraceWriter, WritesOneLineAnEventAndSurvivesBadText) {
         w.write(eng::Json{{"t", 0.0167}, {"f", 1}, {"ev", "error"}, {"text", "no picture \xff.png"}});
         w.write(eng::Json{{"t", 0.0333}, {"f", 2}, {"ev", "log"}, {"tag", "x"}, {"text", "two\nlines"}});
     }
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(),
+    EXPECT_EQ(testsupport::readFile(path),
               "{\"t\":0.0167,\"f\":1,\"ev\":\"error\",\"text\":\"no picture \xEF\xBF\xBD.png\"}\n"
               "{\"t\":0.0333,\"f\":2,\"ev\":\"log\",\"tag\":\"x\",\"text\":\"two\\nlines\"}\n");
     std::remove(path.c_str());

@@ -45,6 +45,8 @@ public:
 std::string freshTempDir(const std::string& name);
 // Writes text (or bytes) to path, replacing the file.
 void writeFile(const std::string& path, const std::string& content);
+// The whole file as bytes; "" when it cannot be read.
+std::string readFile(const std::string& path);
 
 class EngineFixture : public ::testing::Test {
 protected:

@@ -160,7 +160,7 @@ TEST_F(HandSteps, LockWaitsBetweenGloveTaps) {
 
 TEST_F(HandSteps, IcePlateGivesCubesOnlyWhileItHasThem) {
     game.reach("top off");
-    game.play(handtest::walkthroughStep("top off"));
+    game.playStep("top off");
     ASSERT_EQ(state().stage, hand::kCubes);
     game.tap(centre(Pic::IcePlate));  // still sliding in, mode 0
     EXPECT_EQ(state().iceCubeCount, 0);
@@ -215,7 +215,7 @@ TEST_F(HandSteps, TimerPopupCountsToSixAndRingsOnItsFiftyFifthTick) {
 
     // The second popup starts again from 0 0 : 0 1.
     game.reach("bandage");
-    game.play(handtest::walkthroughStep("bandage"));
+    game.playStep("bandage");
     for (int f = 0; f < 200 && label->getString() == "0 0 : 6 0"; ++f) game.frames(1);
     EXPECT_EQ(label->getString(), "0 0 : 0 1");
 }

@@ -123,7 +123,7 @@ TEST_F(HandTest, ReleasedIceCubeFliesBackAndIsTheNextOneTaken) {
 
 TEST_F(HandTest, EveryTapDuringTheBusyStageDoesNothing) {
     game.reach("cotton");
-    game.play(handtest::walkthroughStep("cotton"));
+    game.playStep("cotton");
     ASSERT_EQ(state().stage, hand::kSettling);
     ASSERT_EQ(state().stepCounter, 1);
 

@@ -7,19 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/scenes/hand/hand_play.h"
 #include "tests/support/sim_harness.h"
+#include "tests/support/walkthrough_run.h"
 
 namespace {
 
-struct Marker {
-    const char* step;
-    const char* sound;
-};
-
 // The sounds that mark the steps, in the order a full surgery plays them
 // (other sounds may come in between).
-const std::vector<Marker> kStepSounds = {
+const std::vector<testsupport::StepSound> kStepSounds = {
     {"scanner offered", "star_flying.mp3"},
     {"scanner picked", "pick_up_tool.mp3"},
     {"x-ray scanning", "x_ray_scan.mp3"},
@@ -124,23 +119,13 @@ const std::vector<Marker> kStepSounds = {
 
 class HandWalkthrough : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        sim::Options options = simtest::testOptions();
-        options.startClass = "handSurgery";
-        result_ = new sim::Result(simtest::runScript(handtest::readWalkthrough(), options));
-    }
+    static void SetUpTestSuite() { result_ = new sim::Result(testsupport::runWalkthrough("handSurgery", "hand")); }
     static void TearDownTestSuite() {
         delete result_;
         result_ = nullptr;
     }
     const sim::Result& result() const { return *result_; }
 
-    std::vector<eng::Json> plays() const {
-        std::vector<eng::Json> out;
-        for (const eng::Json& e : simtest::eventsOf(result(), "effect"))
-            if (e.value("op", "") == "play") out.push_back(e);
-        return out;
-    }
     bool stopped(const eng::Json& play) const {
         for (const eng::Json& e : simtest::eventsOf(result(), "effect"))
             if (e.value("op", "") == "stop" && e["id"] == play["id"] && e["t"] >= play["t"]) return true;
@@ -152,15 +137,7 @@ protected:
 sim::Result* HandWalkthrough::result_ = nullptr;
 
 TEST_F(HandWalkthrough, RunsCleanToTheCompletionScreenWithLevelThree) {
-    EXPECT_EQ(result().exitStatus, 0) << result().message;
-    EXPECT_TRUE(simtest::errorTexts(result()).empty());
-    const std::vector<std::string> scenes = simtest::sceneNames(result());
-    ASSERT_FALSE(scenes.empty());
-    EXPECT_EQ(scenes.back(), "loading_screen_complete");
-    const eng::Json last = simtest::lastDump(result());
-    ASSERT_TRUE(last.is_object());
-    EXPECT_EQ(last["scene"], "loading_screen_complete");
-    EXPECT_EQ(last["globals"]["whichHero"], 3);
+    testsupport::expectCleanRunToCompletion(result(), 3);
 }
 
 TEST_F(HandWalkthrough, NextButtonRestsOnScreenBeforeItsTap) {
@@ -176,15 +153,7 @@ TEST_F(HandWalkthrough, NextButtonRestsOnScreenBeforeItsTap) {
     EXPECT_NEAR(next["y"].get<double>(), 950, 0.01);
 }
 
-TEST_F(HandWalkthrough, StepSoundsComeInOrder) {
-    const std::vector<eng::Json> all = plays();
-    size_t at = 0;
-    for (const Marker& m : kStepSounds) {
-        while (at < all.size() && all[at].value("file", "") != m.sound) ++at;
-        ASSERT_LT(at, all.size()) << "no " << m.sound << " for step '" << m.step << "'";
-        ++at;
-    }
-}
+TEST_F(HandWalkthrough, StepSoundsComeInOrder) { EXPECT_EQ(testsupport::missingStepSound(result(), kStepSounds), ""); }
 
 TEST_F(HandWalkthrough, PlayedWithoutASingleToolReturn) {
     EXPECT_TRUE(simtest::effectsPlayed(result(), "tool_back_to_place.mp3").empty());
@@ -231,7 +200,7 @@ TEST_F(HandWalkthrough, StaplesAreSetAtLeastOneSecondApart) {
     // Every staple tap plays "Xbutton.mp3" twice in its frame: once for the
     // tap and once for the staple.
     std::vector<double> staples;
-    const std::vector<eng::Json> all = plays();
+    const std::vector<eng::Json> all = testsupport::effectPlays(result());
     for (size_t i = 1; i < all.size(); ++i)
         if (all[i].value("file", "") == "Xbutton.mp3" && all[i - 1].value("file", "") == "Xbutton.mp3" &&
             all[i]["f"] == all[i - 1]["f"])

@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(ClockTest, FirstPopupCountsFiftyFourReadingsThenRings) {
-    reach("ointment");
+    game.reach("ointment");
     std::vector<std::string> expected{"0 0 : 00"};
     for (int tick = 1; tick <= 54; ++tick) expected.push_back(reading(tick));
     EXPECT_EQ(readingsUntilTheRing(), expected);
@@ -41,7 +41,7 @@ TEST_F(ClockTest, FirstPopupCountsFiftyFourReadingsThenRings) {
 }
 
 TEST_F(ClockTest, SecondPopupStartsAgainFromTheFirstTick) {
-    reach("new gloves");
+    game.reach("new gloves");
     // The bandages' popup: it still reads the first popup's end until its first tick.
     std::vector<std::string> readings = readingsUntilTheRing();
     ASSERT_GE(readings.size(), 2u);
@@ -52,7 +52,7 @@ TEST_F(ClockTest, SecondPopupStartsAgainFromTheFirstTick) {
 }
 
 TEST_F(ClockTest, PopupGrowsThenShrinksAway) {
-    reach("ointment");
+    game.reach("ointment");
     const double cottonDone = lastPlayTime("x_info.mp3");
     eng::Node* layer = pic(palm::Pic::ClockLayer);
     EXPECT_FLOAT_EQ(layer->getScale(), 0);

@@ -32,7 +32,7 @@ class ExitPopupMidStep : public PalmTest, public ::testing::WithParamInterface<P
 protected:
     // Plays on until the first timer popup's clock has ticked for a second.
     void reachTickingClock() {
-        reach("ointment");
+        game.reach("ointment");
         for (int i = 0; i < 600 && plays("choosing_item_2.mp3") == 0; ++i) game.frames(1);
         ASSERT_EQ(plays("choosing_item_2.mp3"), 1);
         game.wait(1);
@@ -100,7 +100,7 @@ TEST_P(ExitPopupMidStep, PopupPausesNoResumesYesLeaves) {
 // The back key while a tool is held: the tool return started by lifting the
 // finger waits under the popup and finishes after no.
 TEST_F(PalmTest, BackKeyWhileTheTowelIsHeldThenNo) {
-    reachArrived("towel");
+    game.reachArrived("towel");
     game.down(game.at("cottonpanel_dovel.png"));
     game.play("glide 300 560 in 0.3\n");
     game.keyBack();
@@ -112,7 +112,7 @@ TEST_F(PalmTest, BackKeyWhileTheTowelIsHeldThenNo) {
     game.wait(1.2);
     EXPECT_EQ(state().stage, 13);
     EXPECT_EQ(state().inputLock, 0);
-    game.play(splitAfterArrival(walkthroughStep("towel")).second);
+    game.finish("towel");
     EXPECT_EQ(tool(palm::Towel), palm::kDone);
     EXPECT_EQ(errors(), 0);
 }

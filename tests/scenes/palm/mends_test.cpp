@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(AtSetUp, ScaleZeroPicture, ::testing::ValuesIn(kClosed)
 eng::Vec2 fingerForTipOnSpot1(palmSurgery& s) { return s.picture(Pic::Spot1)->getPosition() + eng::Vec2(56, 85); }
 
 TEST_F(PalmTest, OneMoveSqueezesOneSpotEvenWhenItMeetsBoth) {
-    reachArrived("ointment");
+    game.reachArrived("ointment");
     pic(Pic::Spot2)->setScale(4);  // now spot 2 lies under spot 1 too
     const size_t before = mark();
     game.down(game.at("ointmentpanel_dovel.png"));
@@ -60,7 +60,7 @@ TEST_F(PalmTest, OneMoveSqueezesOneSpotEvenWhenItMeetsBoth) {
 }
 
 TEST_F(PalmTest, OneMoveCoversOneDabEvenWhenThePanelMeetsBoth) {
-    reachArrived("bandages");
+    game.reachArrived("bandages");
     pic(Pic::Dab2)->setScale(4);  // now dab 2 lies under dab 1 too
     const size_t before = mark();
     game.down(game.at("bandage-1panel_dovel.png"));
@@ -88,7 +88,7 @@ eng::Touch touchAt(int id, eng::Vec2 design) {
 }
 
 TEST_F(PalmTest, ASecondFingerNeitherMovesNorDropsTheHeldTool) {
-    reachArrived("towel");
+    game.reachArrived("towel");
     game.down(game.at("cottonpanel_dovel.png"));
     game.move({400, 300});
     const eng::TouchListener& listener = *scene().touchListeners().front();
@@ -108,8 +108,8 @@ TEST_F(PalmTest, ASecondFingerNeitherMovesNorDropsTheHeldTool) {
 }
 
 TEST_F(PalmTest, OintmentCannotBePickedAgainOnceBothSpotsAreDone) {
-    reach("ointment");
-    game.play(walkthroughStep("ointment"));
+    game.reach("ointment");
+    game.playStep("ointment");
     for (int i = 0; i < 240 && state().toolStep != 9; ++i) game.frames(1);
     ASSERT_EQ(state().toolStep, 9);
     // The thumbnail stands on the plate for a moment with the lock open.

@@ -1,164 +1,17 @@
-// Plays the palm surgery in-process on a driver session, so that tests and the
-// benchmark can stop anywhere in the walkthrough script and look at the
-// scene's own state. Header only; no test framework in here.
+// Plays the palm surgery in-process, for its tests and its benchmark: a
+// walkthrough player started on the palm scene.
 #pragma once
 
-#include <fstream>
-#include <memory>
-#include <optional>
-#include <sstream>
-#include <stdexcept>
-#include <string>
+#include <cstdint>
 
 #include "scenes/palm/palm_surgery.h"
-#include "tools/clinic-sim/gestures.h"
-#include "tools/clinic-sim/picture_ref.h"
-#include "tools/clinic-sim/script.h"
-#include "tools/clinic-sim/session.h"
-#include "tools/clinic-sim/trace_writer.h"
+#include "tests/support/walkthrough_player.h"
 
 namespace palmtest {
 
-inline std::string walkthroughPath() {
-    return std::string(CLINIC_ASSETS_DIR) + "/../tests/scenes/palm/walkthrough.sim";
-}
-
-inline std::string readWalkthrough() {
-    std::ifstream in(walkthroughPath());
-    if (!in) throw std::runtime_error("cannot read " + walkthroughPath());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The line "# -- NAME" that opens a step of the walkthrough.
-inline std::string stepMarker(const std::string& step) { return "# -- " + step + "\n"; }
-
-// The walkthrough before step's marker (the whole script for an unknown step).
-inline std::string walkthroughBefore(const std::string& step) {
-    const std::string text = readWalkthrough();
-    const size_t at = text.find(stepMarker(step));
-    return at == std::string::npos ? text : text.substr(0, at);
-}
-
-// Step's own lines: from its marker up to the next marker.
-inline std::string walkthroughStep(const std::string& step) {
-    const std::string text = readWalkthrough();
-    const size_t at = text.find(stepMarker(step));
-    if (at == std::string::npos) throw std::runtime_error("no step " + step + " in the walkthrough");
-    const size_t next = text.find("# -- ", at + 1);
-    return text.substr(at, next == std::string::npos ? std::string::npos : next - at);
-}
-
-// The walkthrough from step's marker to its end.
-inline std::string walkthroughFrom(const std::string& step) {
-    const std::string text = readWalkthrough();
-    const size_t at = text.find(stepMarker(step));
-    if (at == std::string::npos) throw std::runtime_error("no step " + step + " in the walkthrough");
-    return text.substr(at);
-}
-
-// A step's lines split after its first wait (the wait for its tool to arrive):
-// first the wait, then the rest.
-inline std::pair<std::string, std::string> splitAfterArrival(const std::string& stepText) {
-    const size_t wait = stepText.find("\nwait ");
-    if (wait == std::string::npos) return {"", stepText};
-    const size_t end = stepText.find('\n', wait + 1);
-    return {stepText.substr(0, end + 1), stepText.substr(end + 1)};
-}
-
-class PalmPlay {
+class PalmPlay : public testsupport::SurgeryPlayer<palmSurgery> {
 public:
-    explicit PalmPlay(uint32_t seed = 1) {
-        options_.seed = seed;
-        options_.strict = true;
-        std::string error;
-        trace_.open("", error);
-        session_ = std::make_unique<sim::Session>(options_, trace_);
-        session_->launch();
-        session_->startScene("palmSurgery");
-        session_->advance(1);
-    }
-
-    sim::Session& session() { return *session_; }
-    const sim::TraceWriter& trace() const { return trace_; }
-    eng::Scene* scene() const { return session_->scene(); }
-    // The running palm surgery, or nullptr once another screen runs.
-    palmSurgery* surgery() const { return dynamic_cast<palmSurgery*>(sim::sceneLayer(scene())); }
-
-    void wait(double seconds) { session_->advance(sim::framesFor(seconds)); }
-    void frames(int n) { session_->advance(n); }
-
-    // Where a touch meets the K-th picture FILE now.
-    eng::Vec2 at(const std::string& file, int k = 1) const {
-        sim::PointSpec spec;
-        spec.isPicture = true;
-        spec.file = file;
-        spec.index = k;
-        std::optional<eng::Vec2> p = sim::resolvePoint(scene(), spec);
-        if (!p) throw std::runtime_error("no picture " + file);
-        return *p;
-    }
-
-    // One phase each, delivered by the frame it advances.
-    void down(eng::Vec2 p) { session_->touchDown(p); session_->advance(); }
-    void move(eng::Vec2 p) { session_->touchMove(p); session_->advance(); }
-    void up(eng::Vec2 p) { session_->touchUp(p); session_->advance(); }
-    void tap(eng::Vec2 p) { sim::tap(*session_, p); }
-    void keyBack() { session_->keyBack(); session_->advance(); }
-
-    // Plays script text as clinic-sim would (dumps are skipped).
-    void play(const std::string& text) {
-        sim::Script script;
-        std::string error;
-        if (!sim::parseScript(text, "palm", script, error)) throw std::runtime_error(error);
-        for (const sim::Command& cmd : script.commands) {
-            if (session_->ended()) return;
-            execute(cmd);
-        }
-    }
-
-private:
-    eng::Vec2 point(const sim::PointSpec& spec) const {
-        return spec.isPicture ? at(spec.file, spec.index) + spec.shift : spec.point;
-    }
-
-    sim::SensorProbe probe(const sim::Command& cmd) const {
-        if (!cmd.by) return nullptr;
-        const sim::PointSpec sensor = *cmd.by;
-        return [this, sensor]() -> std::optional<eng::Vec2> { return point(sensor); };
-    }
-
-    void execute(const sim::Command& cmd) {
-        using K = sim::CommandKind;
-        sim::Session& s = *session_;
-        const int moveFrames = sim::framesFor(cmd.seconds);
-        switch (cmd.kind) {
-        case K::Wait: wait(cmd.seconds); break;
-        case K::Tap: tap(point(cmd.points[0])); break;
-        case K::Down: down(point(cmd.points[0])); break;
-        case K::Move: move(point(cmd.points[0])); break;
-        case K::Up: up(point(cmd.points[0])); break;
-        case K::Drag: sim::drag(s, point(cmd.points[0]), point(cmd.points[1]), probe(cmd), moveFrames); break;
-        case K::Glide: sim::glide(s, point(cmd.points[0]), probe(cmd), moveFrames); break;
-        case K::Rub:
-            sim::rub(s, point(cmd.points[0]), point(cmd.points[1]), probe(cmd), moveFrames,
-                     sim::framesFor(cmd.forSeconds));
-            break;
-        case K::Follow:
-            sim::follow(s, cmd.points[0].file, cmd.points[0].shift, sim::framesFor(cmd.forSeconds));
-            break;
-        case K::KeyBack: keyBack(); break;
-        case K::Background: s.background(); break;
-        case K::Foreground: s.foreground(); break;
-        case K::Seed: s.reseed(cmd.seed); break;
-        case K::Dump: break;
-        }
-    }
-
-    sim::Options options_;
-    sim::TraceWriter trace_;
-    std::unique_ptr<sim::Session> session_;
+    explicit PalmPlay(uint32_t seed = 1) : SurgeryPlayer("palmSurgery", "palm", seed) {}
 };
 
 }  // namespace palmtest

@@ -65,7 +65,7 @@ bool onSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
 
 TEST_P(ReleaseBeforeTheHit, ToolReturnsStageBackHintRestarted) {
     const ReleaseCase& c = GetParam();
-    reachArrived(c.step);
+    game.reachArrived(c.step);
     const int toolStep = state().toolStep;
     const size_t before = mark();
 
@@ -99,7 +99,7 @@ TEST_P(ReleaseBeforeTheHit, ToolReturnsStageBackHintRestarted) {
     }
 
     // The step plays on from where it was.
-    game.play(splitAfterArrival(walkthroughStep(c.step)).second);
+    game.finish(c.step);
     game.wait(2);  // the last piece's call-backs
     EXPECT_GT(state().toolStep, toolStep);
     EXPECT_EQ(errors(), 0);

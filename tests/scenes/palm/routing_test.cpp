@@ -35,7 +35,7 @@ class RefusedTouch : public PalmTest, public ::testing::WithParamInterface<Refus
 
 TEST_P(RefusedTouch, DoesNothing) {
     const RefusedCase& c = GetParam();
-    if (*c.step) reach(c.step);
+    if (*c.step) game.reach(c.step);
     game.play(c.setUp);
     if (c.onceTheLockOpens) {
         for (int i = 0; i < 120 && state().inputLock != 0; ++i) game.frames(1);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Routing, RefusedTouch, ::testing::ValuesIn(kRefused),
                          [](const ::testing::TestParamInfo<RefusedCase>& row) { return row.param.name; });
 
 TEST_F(PalmTest, PluckerLetGoWithAPartHangingStaysAndFollowsTheNextDrag) {
-    reachArrived("plucker");
+    game.reachArrived("plucker");
     game.down(game.at("plucker-panel_dovel.png"));
     game.play("glide 486 325.4 by @Indicator_use_dovel.png#1 in 0.6\n");
     ASSERT_EQ(state().partInHand, 1);

@@ -62,7 +62,7 @@ protected:
 
 TEST_P(RubReleasedHalfway, KeepsItsPercentageAndGoesOn) {
     const RubCase& c = GetParam();
-    reachArrived(c.step);
+    game.reachArrived(c.step);
     EXPECT_FLOAT_EQ(percentage(), c.tool == palm::Spray ? 0 : 100);
 
     rubFor(c, 40);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRubStep, RubReleasedHalfway, ::testing::ValuesIn(k
 
 // The rub sounds restart only once the tool's wait has run out.
 TEST_F(PalmTest, TowelSoundRestartsEveryHoldNotEveryMove) {
-    reachArrived("towel");
+    game.reachArrived("towel");
     const size_t before = mark();
     game.down(game.at("cottonpanel_dovel.png"));
     game.play("glide @burn-skin_1_dovel.png in 0.2\n");

@@ -9,19 +9,14 @@
 #include <vector>
 
 #include "scenes/common/praise.h"
-#include "tests/scenes/palm/palm_play.h"
 #include "tests/support/sim_harness.h"
+#include "tests/support/walkthrough_run.h"
 
 namespace {
 
-struct Marker {
-    const char* step;
-    const char* sound;
-};
-
 // The sounds that mark the steps, in the order a full surgery plays them
 // (other sounds may come in between).
-const std::vector<Marker> kStepSounds = {
+const std::vector<testsupport::StepSound> kStepSounds = {
     {"plucker pick-up", "pick_up_tool.mp3"},
     {"first broken part binned", "item_dust 11.mp3"},
     {"plucker back on the plate", "tool_back_to_place.mp3"},
@@ -97,11 +92,7 @@ const std::vector<Marker> kStepSounds = {
 
 class PalmWalkthrough : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        sim::Options options = simtest::testOptions();
-        options.startClass = "palmSurgery";
-        result_ = new sim::Result(simtest::runScript(palmtest::readWalkthrough(), options));
-    }
+    static void SetUpTestSuite() { result_ = new sim::Result(testsupport::runWalkthrough("palmSurgery", "palm")); }
     static void TearDownTestSuite() {
         delete result_;
         result_ = nullptr;
@@ -119,29 +110,9 @@ protected:
 };
 sim::Result* PalmWalkthrough::result_ = nullptr;
 
-TEST_F(PalmWalkthrough, RunsCleanToTheCompletionScreen) {
-    EXPECT_EQ(result().exitStatus, 0) << result().message;
-    EXPECT_TRUE(simtest::errorTexts(result()).empty());
-    const std::vector<std::string> scenes = simtest::sceneNames(result());
-    ASSERT_FALSE(scenes.empty());
-    EXPECT_EQ(scenes.back(), "loading_screen_complete");
-    const eng::Json last = simtest::lastDump(result());
-    ASSERT_TRUE(last.is_object());
-    EXPECT_EQ(last["scene"], "loading_screen_complete");
-    EXPECT_EQ(last["globals"]["whichHero"], 2);
-}
+TEST_F(PalmWalkthrough, RunsCleanToTheCompletionScreen) { testsupport::expectCleanRunToCompletion(result(), 2); }
 
-TEST_F(PalmWalkthrough, StepSoundsComeInOrder) {
-    std::vector<eng::Json> plays;
-    for (const eng::Json& e : simtest::eventsOf(result(), "effect"))
-        if (e.value("op", "") == "play") plays.push_back(e);
-    size_t at = 0;
-    for (const Marker& m : kStepSounds) {
-        while (at < plays.size() && plays[at].value("file", "") != m.sound) ++at;
-        ASSERT_LT(at, plays.size()) << "no " << m.sound << " for step '" << m.step << "'";
-        ++at;
-    }
-}
+TEST_F(PalmWalkthrough, StepSoundsComeInOrder) { EXPECT_EQ(testsupport::missingStepSound(result(), kStepSounds), ""); }
 
 TEST_F(PalmWalkthrough, EveryFinishedStepBurstsWithAPraise) {
     const std::vector<eng::Json> bursts = particleStarts("cleanParticles.plist");
@@ -199,9 +170,8 @@ TEST_F(PalmWalkthrough, BothTimerPopupsRingAfterFiftyFiveTicks) {
 // taken into the squeezed layer's space, so the same script still plays through.
 TEST(PalmWalkthroughSqueezed, PlaysThroughUnderABanner) {
     sim::Options options = simtest::testOptions();
-    options.startClass = "palmSurgery";
     options.bannerHeight = "120";
-    const sim::Result squeezed = simtest::runScript(palmtest::readWalkthrough(), options);
+    const sim::Result squeezed = testsupport::runWalkthrough("palmSurgery", "palm", options);
     EXPECT_EQ(squeezed.exitStatus, 0) << squeezed.message;
     const eng::Json last = simtest::lastDump(squeezed);
     ASSERT_TRUE(last.is_object());

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/scenes/stomach/stomach_play.h"
 #include "tests/support/sim_harness.h"
+#include "tests/support/walkthrough_run.h"
 
 namespace {
 
 sim::Result playWalkthrough(sim::Options options = simtest::testOptions()) {
-    options.startClass = "StomachSurgery";
-    return simtest::runScript(stomachtest::readWalkthrough(), options);
+    return testsupport::runWalkthrough("StomachSurgery", "stomach", options);
 }
 
 // Praise clips and the cheer, in the order the steps play them.
@@ -46,15 +45,10 @@ protected:
 sim::Result* Walkthrough::result = nullptr;
 
 TEST_F(Walkthrough, RunsCleanToTheCompletionScreen) {
-    EXPECT_EQ(result->exitStatus, 0) << result->message;
-    EXPECT_TRUE(simtest::errorTexts(*result).empty());
+    testsupport::expectCleanRunToCompletion(*result, 5);
     const std::vector<std::string> scenes = simtest::sceneNames(*result);
     ASSERT_GE(scenes.size(), 2u);
     EXPECT_EQ(scenes[scenes.size() - 2], "StomachSurgery");
-    EXPECT_EQ(scenes.back(), "loading_screen_complete");
-    const eng::Json last = simtest::lastDump(*result);
-    EXPECT_EQ(last["scene"], "loading_screen_complete");
-    EXPECT_EQ(last["globals"]["whichHero"], 5);
 }
 
 TEST_F(Walkthrough, EveryStepPlaysItsOwnPraise) {
