@@ -18,18 +18,27 @@ double asAsked(float v) {
     return d;
 }
 
-void traceMusic(const char* op, Json fields = Json::object()) {
+// Callers with fields test tracing() first, so that nothing is built in vain.
+void traceMusic(const char* op, Json fields) {
     Json event = Json::object();
     event["op"] = op;
     event.update(fields);
     traceEvent("music", std::move(event));
 }
 
-void traceEffect(const char* op, Json fields = Json::object()) {
+void traceMusic(const char* op) {
+    if (tracing()) traceMusic(op, Json::object());
+}
+
+void traceEffect(const char* op, Json fields) {
     Json event = Json::object();
     event["op"] = op;
     event.update(fields);
     traceEvent("effect", std::move(event));
+}
+
+void traceEffect(const char* op) {
+    if (tracing()) traceEffect(op, Json::object());
 }
 
 // Headless, a one-shot effect never ends by itself; beyond this many the
@@ -55,7 +64,7 @@ void forgetOldestOneShots(EffectMap& effects) {
 // --- music -------------------------------------------------------------------
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
-    traceMusic("play", {{"file", file}, {"loop", loop}});
+    if (tracing()) traceMusic("play", {{"file", file}, {"loop", loop}});
     musicFile_ = file;
     musicPlaying_ = true;
     musicPaused_ = false;
@@ -88,7 +97,7 @@ bool Audio::isBackgroundMusicPlaying() const {
 }
 
 void Audio::setBackgroundMusicVolume(float v) {
-    traceMusic("volume", {{"value", asAsked(v)}});
+    if (tracing()) traceMusic("volume", {{"value", asAsked(v)}});
     musicVolume_ = v;
     if (backend_) backend_->setMusicVolume(v);
 }
@@ -96,7 +105,7 @@ void Audio::setBackgroundMusicVolume(float v) {
 // --- effects -----------------------------------------------------------------
 
 void Audio::preloadEffect(const std::string& file) {
-    traceEffect("preload", {{"file", file}});
+    if (tracing()) traceEffect("preload", {{"file", file}});
     if (backend_) backend_->preloadEffect(file);
 }
 
@@ -104,7 +113,7 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float /*pitch*/, 
                            float /*gain*/) {
     const unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;  // 0 is never an id
-    traceEffect("play", {{"file", file}, {"loop", loop}, {"id", id}});
+    if (tracing()) traceEffect("play", {{"file", file}, {"loop", loop}, {"id", id}});
     forgetOldestOneShots(effects_);
     effects_[id] = Effect{file, loop, allEffectsPaused_};
     if (backend_) {
@@ -115,7 +124,7 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float /*pitch*/, 
 }
 
 void Audio::pauseEffect(unsigned id) {
-    traceEffect("pause", {{"id", id}});
+    if (tracing()) traceEffect("pause", {{"id", id}});
     auto it = effects_.find(id);
     if (it == effects_.end() || it->second.paused) return;
     it->second.paused = true;
@@ -123,7 +132,7 @@ void Audio::pauseEffect(unsigned id) {
 }
 
 void Audio::resumeEffect(unsigned id) {
-    traceEffect("resume", {{"id", id}});
+    if (tracing()) traceEffect("resume", {{"id", id}});
     auto it = effects_.find(id);
     if (it == effects_.end() || !it->second.paused) return;
     it->second.paused = false;
@@ -131,7 +140,7 @@ void Audio::resumeEffect(unsigned id) {
 }
 
 void Audio::stopEffect(unsigned id) {
-    traceEffect("stop", {{"id", id}});
+    if (tracing()) traceEffect("stop", {{"id", id}});
     if (effects_.erase(id) && backend_) backend_->stopEffect(id);
 }
 
@@ -165,7 +174,7 @@ void Audio::stopAllEffects() {
 }
 
 void Audio::setEffectsVolume(float v) {
-    traceEffect("volume", {{"value", asAsked(v)}});
+    if (tracing()) traceEffect("volume", {{"value", asAsked(v)}});
     effectsVolume_ = v;
     if (backend_) backend_->setEffectsVolume(v);
 }

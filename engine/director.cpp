@@ -15,7 +15,9 @@ Director* instance = nullptr;
 // Design points in the trace, rounded as the clock is.
 double traced(float v) { return std::round(static_cast<double>(v) * 10000) / 10000; }
 
-void traceDirector(const char* op) { traceEvent("director", Json{{"op", op}}); }
+void traceDirector(const char* op) {
+    if (tracing()) traceEvent("director", Json{{"op", op}});
+}
 
 }  // namespace
 
@@ -105,7 +107,7 @@ void Director::applyPendingScene() {
 }
 
 void Director::emitSceneEvent() {
-    if (running_) traceEvent("scene", Json{{"name", running_->viewName()}});
+    if (running_ && tracing()) traceEvent("scene", Json{{"name", running_->viewName()}});
 }
 
 void Director::pause() {
@@ -148,16 +150,30 @@ void Director::mainLoop() {
         const auto dt = static_cast<float>(kFrameSeconds);
         scheduler_->update(dt);
         actions_->update(dt);
-        if (const std::shared_ptr<Scene> scene = running_) {
-            std::vector<std::weak_ptr<Node>> updating;
-            if (scene->wantsUpdate()) updating.push_back(scene);
-            for (Node* node : treeOrder(scene.get()))
-                if (node->wantsUpdate()) updating.push_back(node->weak_from_this());
-            for (const auto& weak : updating)
-                if (const auto node = weak.lock()) node->update(dt);
-        }
+        if (const std::shared_ptr<Scene> scene = running_) updateNodes(scene, dt);
     }
     if (renderer_) renderer_->draw(running_.get());
+}
+
+// The list is taken before any update runs: a node added during the frame waits
+// for the next one, and one released meanwhile (a finished particle system
+// removes itself) is skipped.
+void Director::updateNodes(const std::shared_ptr<Scene>& scene, float dt) {
+    // Taken out of the members while in use: a nested frame gets fresh buffers.
+    std::vector<Node*> tree;
+    std::vector<std::weak_ptr<Node>> updating;
+    tree.swap(treeBuffer_);
+    updating.swap(updateBuffer_);
+    appendTreeOrder(scene.get(), tree);
+    if (scene->wantsUpdate()) updating.push_back(scene);
+    for (Node* node : tree)
+        if (node->wantsUpdate()) updating.push_back(node->weak_from_this());
+    tree.clear();
+    for (const auto& weak : updating)
+        if (const auto node = weak.lock()) node->update(dt);
+    updating.clear();
+    treeBuffer_.swap(tree);
+    updateBuffer_.swap(updating);
 }
 
 double Director::time() const { return static_cast<double>(frame_) / 60.0; }
@@ -173,24 +189,31 @@ void Director::queueTouchEnded(Vec2 viewPoint) { input_.push_back({InputEvent::E
 void Director::queueKeyReleased(KeyCode key) { input_.push_back({InputEvent::Key, Vec2(), key}); }
 
 void Director::deliverInput() {
-    // What call-backs queue now waits for the next frame.
-    std::deque<InputEvent> batch;
-    batch.swap(input_);
+    if (input_.empty()) return;
+    // What call-backs queue now waits for the next frame. The batch buffer is
+    // taken out of the member while in use, as in updateNodes.
+    std::vector<InputEvent> batch;
+    batch.swap(inputBatch_);
+    batch.assign(input_.begin(), input_.end());
+    input_.clear();
     for (const InputEvent& e : batch) {
         // Held per event: a scene run from a call-back stays valid until it returns.
         const std::shared_ptr<Scene> scene = running_;
         if (e.kind == InputEvent::Key) {
-            traceEvent("input", Json{{"phase", "key"}, {"x", 0}, {"y", 0}});
+            if (tracing()) traceEvent("input", Json{{"phase", "key"}, {"x", 0}, {"y", 0}});
             touches_.keyReleased(scene.get(), e.key);
             continue;
         }
         const Vec2 design = convertToGL(e.point);
         static const char* const kPhases[] = {"began", "moved", "ended"};
-        traceEvent("input", Json{{"phase", kPhases[e.kind]}, {"x", traced(design.x)}, {"y", traced(design.y)}});
+        if (tracing())
+            traceEvent("input", Json{{"phase", kPhases[e.kind]}, {"x", traced(design.x)}, {"y", traced(design.y)}});
         if (e.kind == InputEvent::Began) touches_.touchBegan(scene.get(), design, e.point);
         if (e.kind == InputEvent::Moved) touches_.touchMoved(scene.get(), design, e.point);
         if (e.kind == InputEvent::Ended) touches_.touchEnded(scene.get(), design, e.point);
     }
+    batch.clear();
+    inputBatch_.swap(batch);
 }
 
 // --- services -----------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/action_manager.h"
 #include "engine/assets.h"
@@ -103,6 +104,7 @@ private:
     Director();
     void applyPendingScene();
     void emitSceneEvent();
+    void updateNodes(const std::shared_ptr<Scene>& scene, float dt);
 
     std::shared_ptr<View> view_;
     SurfaceAttributes surface_;
@@ -127,6 +129,10 @@ private:
         KeyCode key;
     };
     std::deque<InputEvent> input_;
+    // Kept between frames so that a steady frame allocates nothing.
+    std::vector<InputEvent> inputBatch_;
+    std::vector<Node*> treeBuffer_;
+    std::vector<std::weak_ptr<Node>> updateBuffer_;
 };
 
 }  // namespace eng

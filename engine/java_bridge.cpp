@@ -34,6 +34,7 @@ JavaBridge::Result JavaBridge::callStatic(const std::string& classPath, const st
         Method fn = it->second;
         result.value = fn(args);
     }
+    if (!tracing()) return result;
     Json fields = Json::object();
     fields["class"] = classPath;
     fields["method"] = method;

@@ -108,6 +108,7 @@ void Node::addChild(const NodePtr& child, int localZ, int tag) {
     keep->tag_ = tag;
     keep->arrival_ = nextArrival();
     children_.push_back(std::move(keep));
+    drawOrderStale_ = true;
 }
 
 void Node::removeChild(Node* child) {
@@ -116,6 +117,7 @@ void Node::removeChild(Node* child) {
     if (it == children_.end()) return;
     NodePtr released = std::move(*it);
     children_.erase(it);
+    drawOrderStale_ = true;
     released->parent_ = nullptr;
     // released goes out of scope last, after this node's vector is consistent.
 }
@@ -123,6 +125,7 @@ void Node::removeChild(Node* child) {
 void Node::removeAllChildren() {
     std::vector<NodePtr> released;
     released.swap(children_);
+    drawOrderStale_ = true;
     for (auto& c : released) c->parent_ = nullptr;
 }
 
@@ -140,17 +143,22 @@ void Node::setLocalZOrder(int z) {
     if (z == localZ_) return;
     localZ_ = z;
     arrival_ = nextArrival();
+    if (parent_) parent_->drawOrderStale_ = true;
 }
 
-std::vector<Node*> Node::sortedChildren() const {
-    std::vector<Node*> sorted;
-    sorted.reserve(children_.size());
-    for (const auto& c : children_) sorted.push_back(c.get());
-    std::sort(sorted.begin(), sorted.end(), [](const Node* l, const Node* r) {
+std::vector<Node*> Node::sortedChildren() const { return childrenInDrawingOrder(); }
+
+const std::vector<Node*>& Node::childrenInDrawingOrder() const {
+    if (!drawOrderStale_) return drawOrder_;
+    drawOrder_.clear();
+    for (const auto& c : children_) drawOrder_.push_back(c.get());
+    // Arrival stamps are unique, so the order is total and the same every time.
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* l, const Node* r) {
         if (l->localZ_ != r->localZ_) return l->localZ_ < r->localZ_;
         return l->arrival_ < r->arrival_;
     });
-    return sorted;
+    drawOrderStale_ = false;
+    return drawOrder_;
 }
 
 bool Node::isVisibleInTree() const {

@@ -114,6 +114,9 @@ public:
     float getGlobalZOrder() const { return globalZ_; }
     // Children sorted in drawing order (local z, then arrival).
     std::vector<Node*> sortedChildren() const;
+    // The same order without a copy: kept between frames and sorted again only
+    // after a child is added or removed or changes its z. Valid until then.
+    const std::vector<Node*>& childrenInDrawingOrder() const;
     // Whether this node and all its ancestors are visible.
     bool isVisibleInTree() const;
 
@@ -172,6 +175,9 @@ private:
     uint64_t arrival_ = 0;
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;
+    // Cache of childrenInDrawingOrder(); stale after any edit of the order.
+    mutable std::vector<Node*> drawOrder_;
+    mutable bool drawOrderStale_ = true;
     std::vector<std::shared_ptr<TouchListener>> touchListeners_;
     std::vector<std::shared_ptr<KeyListener>> keyListeners_;
 };

@@ -93,6 +93,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
 }
 
 void ParticleSystem::traceOp(const char* op) const {
+    if (!tracing()) return;  // a rub restarts its sparks every frame
     const Vec2 world = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     traceEvent("particles", Json{{"op", op}, {"file", file_}, {"x", traced(world.x)}, {"y", traced(world.y)}});
 }

@@ -22,5 +22,8 @@ public:
 std::vector<Node*> drawingOrder(Node* root);
 // Tree order only (the order of touch dispatch, topmost last).
 std::vector<Node*> treeOrder(Node* root);
+// treeOrder appended to out: a caller that keeps out between frames
+// allocates nothing once it is large enough.
+void appendTreeOrder(Node* root, std::vector<Node*>& out);
 
 }  // namespace eng

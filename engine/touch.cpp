@@ -87,8 +87,14 @@ void TouchDispatcher::touchMoved(Node* /*scene*/, Vec2 designPoint, Vec2 viewPoi
     touch_.previousLocation = touch_.location;
     touch_.location = designPoint;
     touch_.locationInView = viewPoint;
-    const auto claimers = claimers_;
+    // A copy: a call-back may end the touch or reset the dispatcher. The buffer
+    // is taken out of the member while in use, so a nested move gets its own.
+    std::vector<std::weak_ptr<TouchListener>> claimers;
+    claimers.swap(moveBuffer_);
+    claimers.assign(claimers_.begin(), claimers_.end());
     tellClaimers(claimers, &TouchListener::onTouchMoved, touch_);
+    claimers.clear();
+    moveBuffer_.swap(claimers);
 }
 
 void TouchDispatcher::touchEnded(Node* /*scene*/, Vec2 designPoint, Vec2 viewPoint) {

@@ -69,6 +69,8 @@ private:
     int nextId_ = 0;
     Touch touch_;
     std::vector<std::weak_ptr<TouchListener>> claimers_;
+    // Reused by every move so that a held, moving finger allocates nothing.
+    std::vector<std::weak_ptr<TouchListener>> moveBuffer_;
 };
 
 }  // namespace eng

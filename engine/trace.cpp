@@ -23,7 +23,11 @@ void traceEvent(const std::string& kind, Json fields) {
     sink->write(event);
 }
 
-void log(const std::string& tag, const std::string& text) { traceEvent("log", Json{{"tag", tag}, {"text", text}}); }
+bool tracing() { return Director::getInstance()->traceSink() != nullptr; }
+
+void log(const std::string& tag, const std::string& text) {
+    if (tracing()) traceEvent("log", Json{{"tag", tag}, {"text", text}});
+}
 
 void reportError(const std::string& text) {
     // One line, whatever the text holds.
@@ -31,7 +35,7 @@ void reportError(const std::string& text) {
     for (char& c : line)
         if (c == '\n' || c == '\r') c = ' ';
     Director::getInstance()->countError();
-    traceEvent("error", Json{{"text", line}});
+    if (tracing()) traceEvent("error", Json{{"text", line}});
     static std::set<std::string> printed;
     if (printed.insert(line).second) std::cerr << "clinic: error: " << line << "\n";
 }

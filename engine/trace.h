@@ -22,6 +22,9 @@ public:
 
 // Emits {"t","f","ev":kind, ...fields} to the director's sink.
 void traceEvent(const std::string& kind, Json fields);
+// Whether a sink is installed. Building an event allocates: hot paths ask this
+// first and build nothing when the events would be dropped.
+bool tracing();
 // The engine's log call (debug output); traced as a log event.
 void log(const std::string& tag, const std::string& text);
 // One line naming what went wrong; traced as an error event, counted by the
