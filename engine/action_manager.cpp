@@ -3,6 +3,8 @@
 // are dropped and actions freed after a step, when no action code is running.
 #include "engine/action_manager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -22,6 +24,7 @@ struct ActionManager::Impl {
     int live = 0;
     int dead = 0;  // entries marked but not yet dropped
     int busy = 0;  // inside update() or while freeing
+    size_t eligible = SIZE_MAX;  // entries before this index step in the next update
 
     void retire(Entry& e) {
         if (!e.live) return;
@@ -125,13 +128,17 @@ int ActionManager::runningCount(const Node* target) const {
 
 int ActionManager::totalRunning() const { return impl_->live; }
 
+void ActionManager::beginFrame() { impl_->eligible = impl_->entries.size(); }
+
 void ActionManager::update(float dt) {
     Impl& m = *impl_;
     if (m.busy) return;
     const double step = timing::frameStep(dt);
     ++m.busy;
-    // Entries added from here on (call-backs) start in the next update.
-    const size_t count = m.entries.size();
+    // Entries added from here on (call-backs) start in the next update, and so
+    // do those added since the frame began.
+    const size_t count = std::min(m.entries.size(), m.eligible);
+    m.eligible = SIZE_MAX;
     for (size_t i = 0; i < count; ++i) {
         if (i + 2 < count) {
             // Actions and nodes live all over the heap: fetch the next ones early.

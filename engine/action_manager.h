@@ -22,7 +22,11 @@ public:
     Action* getByTag(const Node* target, int tag) const;
     int runningCount(const Node* target) const;
     int totalRunning() const;
-    // One frame: steps every running action that was started before this call.
+    // Marks the start of a frame: actions started from here on (by input or
+    // timers of this frame) take their first step in the next frame's update.
+    void beginFrame();
+    // One frame: steps every running action that was started before this call
+    // (and before beginFrame, when the frame called it).
     void update(float dt);
 
 private:

@@ -145,6 +145,10 @@ void Director::mainLoop() {
     // Held for the whole frame: a scene run at once from a call-back does not
     // release the one whose call-back is still running.
     const std::shared_ptr<Scene> heldScene = running_;
+    // What this frame's input and timers start takes its first step, or starts
+    // counting, in the next frame.
+    scheduler_->beginFrame();
+    actions_->beginFrame();
     deliverInput();
     if (!paused_) {
         const auto dt = static_cast<float>(kFrameSeconds);

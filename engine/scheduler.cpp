@@ -5,6 +5,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct Scheduler::Impl {
     int live = 0;
     int dead = 0;
     int busy = 0;
+    size_t eligible = SIZE_MAX;  // timers before this index count in the next update
 
     Timer* find(const Node* target, const std::string& key) const {
         for (const auto& t : timers)
@@ -172,13 +174,17 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
 
 int Scheduler::timerCount() const { return impl_->live; }
 
+void Scheduler::beginFrame() { impl_->eligible = impl_->timers.size(); }
+
 void Scheduler::update(float dt) {
     Impl& m = *impl_;
     if (m.busy) return;
     const double step = timing::frameStep(dt);
     ++m.busy;
-    // Timers scheduled by ticks from here on start counting in the next update.
-    const size_t count = m.timers.size();
+    // Timers scheduled by ticks from here on start counting in the next update,
+    // and so do those scheduled since the frame began.
+    const size_t count = std::min(m.timers.size(), m.eligible);
+    m.eligible = SIZE_MAX;
     for (size_t i = 0; i < count; ++i) {
         Timer* t = m.timers[i].get();
         if (t->live) m.run(*t, step);

@@ -31,6 +31,9 @@ public:
     void unscheduleAll(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
     int timerCount() const;
+    // Marks the start of a frame: timers scheduled from here on (by input of
+    // this frame) start counting in the next frame's update.
+    void beginFrame();
     // One frame of dt seconds.
     void update(float dt);
 

@@ -84,7 +84,8 @@ TEST_F(CatchGame, GearsAndOtherItemsCountTheirOwnTags) {
 
 TEST_F(CatchGame, ItemsFallFromTheTopAndAreReleasedOnceOutOfSight) {
     start();
-    game.wait(1);
+    // The first item is made at 1 s and starts falling in the frames after.
+    game.wait(1.05);
     ASSERT_EQ(scene().fallingItems().size(), 1u);
     std::weak_ptr<eng::Node> first = scene().fallingItems().front()->shared_from_this();
     const float y = first.lock()->getPositionY();

@@ -214,13 +214,15 @@ TEST_F(ClosingTest, TapDuringTheStaplersPathDoesNothing) {
     game.wait(1);
     const size_t since = mark();
     game.tap(tapSensor());
+    game.wait(0.1);  // what a tap starts takes its first step in the next frame
     EXPECT_EQ(plays("pop_up_open.mp3", since), 0);
     EXPECT_EQ(pic(Pic::ScannerView)->getScale(), 1);
     EXPECT_EQ(stage(), kStaplerWorking);
 
-    game.wait(2.2);  // the path has ended
+    game.wait(2.1);  // the path has ended
     EXPECT_EQ(stage(), kFinalTapWaiting);
     game.tap(tapSensor());
+    game.wait(0.1);
     EXPECT_EQ(plays("pop_up_open.mp3", since), 1);
 }
 
