@@ -33,12 +33,18 @@ std::vector<Node*> treeOrder(Node* root) {
     return out;
 }
 
-std::vector<Node*> drawingOrder(Node* root) {
-    std::vector<Node*> out = treeOrder(root);
+void drawingOrderInto(Node* root, std::vector<Node*>& out) {
+    out.clear();
+    appendTreeOrder(root, out);
     // Most trees use one global z throughout: stable_sort would only take a
     // buffer to leave them as they are.
     if (std::adjacent_find(out.begin(), out.end(), otherGlobalZ) != out.end())
         std::stable_sort(out.begin(), out.end(), lowerGlobalZ);
+}
+
+std::vector<Node*> drawingOrder(Node* root) {
+    std::vector<Node*> out;
+    drawingOrderInto(root, out);
     return out;
 }
 

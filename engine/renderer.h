@@ -25,5 +25,8 @@ std::vector<Node*> treeOrder(Node* root);
 // treeOrder appended to out: a caller that keeps out between frames
 // allocates nothing once it is large enough.
 void appendTreeOrder(Node* root, std::vector<Node*>& out);
+// drawingOrder into out (cleared first), for callers that keep out between
+// frames.
+void drawingOrderInto(Node* root, std::vector<Node*>& out);
 
 }  // namespace eng

@@ -94,7 +94,8 @@ void SdlRenderer::draw(eng::Node* scene) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (scene) {
-        for (eng::Node* node : eng::drawingOrder(scene)) {
+        eng::drawingOrderInto(scene, order_);
+        for (eng::Node* node : order_) {
             if (node->isVisibleInTree()) drawNode(node);
         }
     }

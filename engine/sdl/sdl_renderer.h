@@ -60,6 +60,7 @@ private:
     int interstitialSeen_ = 0, alertSeen_ = 0, moreAppsSeen_ = 0;
     int noticeFrames_ = 0;
     std::string notice_;
+    std::vector<eng::Node*> order_;  // kept between frames
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
