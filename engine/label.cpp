@@ -93,13 +93,17 @@ Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& font, float fontSize,
                                             Size dimensions, HAlign h, VAlign v) {
     auto label = std::make_shared<Label>();
-    label->font_ = font;
-    label->fontSize_ = fontSize;
-    label->dimensions_ = dimensions;
-    label->hAlign_ = h;
-    label->vAlign_ = v;
+    label->configure(font, fontSize, dimensions, h, v);
     label->setString(text);
     return label;
+}
+
+void Label::configure(const std::string& font, float fontSize, Size dimensions, HAlign h, VAlign v) {
+    font_ = font;
+    fontSize_ = fontSize;
+    dimensions_ = dimensions;
+    hAlign_ = h;
+    vAlign_ = v;
 }
 
 void Label::setString(const std::string& text) {
@@ -123,11 +127,7 @@ void Label::resize() {
 std::shared_ptr<LetterLabel> LetterLabel::createWithTTF(const std::string& text, const std::string& font,
                                                         float fontSize, Size dimensions, HAlign h, VAlign v) {
     auto label = std::make_shared<LetterLabel>();
-    label->font_ = font;
-    label->fontSize_ = fontSize;
-    label->dimensions_ = dimensions;
-    label->hAlign_ = h;
-    label->vAlign_ = v;
+    label->configure(font, fontSize, dimensions, h, v);
     label->setString(text);
     return label;
 }

@@ -38,6 +38,8 @@ public:
     Size dimensions() const { return dimensions_; }
 
 protected:
+    // Font, size, box and alignment, before the first setString.
+    void configure(const std::string& font, float fontSize, Size dimensions, HAlign h, VAlign v);
     void resize();
     std::string text_, font_;
     float fontSize_ = 12;

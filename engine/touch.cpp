@@ -98,17 +98,15 @@ void TouchDispatcher::touchMoved(Node* /*scene*/, Vec2 designPoint, Vec2 viewPoi
 }
 
 void TouchDispatcher::touchEnded(Node* /*scene*/, Vec2 designPoint, Vec2 viewPoint) {
-    if (!down_) return;
-    touch_.previousLocation = touch_.location;
-    touch_.location = designPoint;
-    touch_.locationInView = viewPoint;
-    const auto claimers = std::move(claimers_);
-    claimers_.clear();
-    down_ = false;
-    tellClaimers(claimers, &TouchListener::onTouchEnded, touch_);
+    finishTouch(designPoint, viewPoint, &TouchListener::onTouchEnded);
 }
 
 void TouchDispatcher::touchCancelled(Node* /*scene*/, Vec2 designPoint, Vec2 viewPoint) {
+    finishTouch(designPoint, viewPoint, &TouchListener::onTouchCancelled);
+}
+
+void TouchDispatcher::finishTouch(Vec2 designPoint, Vec2 viewPoint,
+                                  std::function<void(const Touch&)> TouchListener::*phase) {
     if (!down_) return;
     touch_.previousLocation = touch_.location;
     touch_.location = designPoint;
@@ -116,7 +114,7 @@ void TouchDispatcher::touchCancelled(Node* /*scene*/, Vec2 designPoint, Vec2 vie
     const auto claimers = std::move(claimers_);
     claimers_.clear();
     down_ = false;
-    tellClaimers(claimers, &TouchListener::onTouchCancelled, touch_);
+    tellClaimers(claimers, phase, touch_);
 }
 
 void TouchDispatcher::keyReleased(Node* scene, KeyCode key) {

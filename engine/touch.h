@@ -65,6 +65,8 @@ public:
     void reset();
 
 private:
+    // Ends the touch: its claimers hear phase (ended or cancelled) once.
+    void finishTouch(Vec2 designPoint, Vec2 viewPoint, std::function<void(const Touch&)> TouchListener::*phase);
     bool down_ = false;
     int nextId_ = 0;
     Touch touch_;
