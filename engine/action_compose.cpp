@@ -43,9 +43,24 @@ protected:
     bool done_ = false;
 };
 
-class Sequence : public Composite {
+// A composition of several children (sequence, spawn): stopping it stops them all.
+class Group : public Composite {
 public:
-    explicit Sequence(std::vector<ActionPtr> actions) : children_(withoutNulls(std::move(actions))) {
+    explicit Group(std::vector<ActionPtr> actions) : children_(withoutNulls(std::move(actions))) {}
+    void stop() override {
+        for (auto& c : children_) c->stop();
+        Action::stop();
+    }
+    double exactDuration() const override { return duration_; }
+
+protected:
+    std::vector<ActionPtr> children_;
+    double duration_ = 0;
+};
+
+class Sequence : public Group {
+public:
+    explicit Sequence(std::vector<ActionPtr> actions) : Group(std::move(actions)) {
         for (const auto& c : children_) duration_ += c->exactDuration();
     }
 
@@ -75,22 +90,14 @@ public:
         return left;
     }
 
-    void stop() override {
-        for (auto& c : children_) c->stop();
-        Action::stop();
-    }
-    double exactDuration() const override { return duration_; }
-
 private:
-    std::vector<ActionPtr> children_;
-    double duration_ = 0;
     size_t current_ = 0;
     bool currentStarted_ = false;
 };
 
-class Spawn : public Composite {
+class Spawn : public Group {
 public:
-    explicit Spawn(std::vector<ActionPtr> actions) : children_(withoutNulls(std::move(actions))) {
+    explicit Spawn(std::vector<ActionPtr> actions) : Group(std::move(actions)) {
         for (const auto& c : children_) duration_ = std::max(duration_, c->exactDuration());
     }
 
@@ -120,16 +127,6 @@ public:
         done_ = true;
         return left;
     }
-
-    void stop() override {
-        for (auto& c : children_) c->stop();
-        Action::stop();
-    }
-    double exactDuration() const override { return duration_; }
-
-private:
-    std::vector<ActionPtr> children_;
-    double duration_ = 0;
 };
 
 class Repeat : public Composite {
