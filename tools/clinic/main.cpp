@@ -18,25 +18,20 @@
 
 namespace {
 
+// The player's own options; the game's (--seed, --start, --hero,
+// --banner-height, --no-ads, --assets, --script) are clinic-sim's, parsed and
+// checked by its parser.
 struct PlayerOptions {
     float scale = 0;
     std::string screenshot;
     double at = 0;
-    std::string script;
-    uint32_t seed = 1;
-    std::string start;
-    std::optional<int> hero;
-    std::string bannerHeight;  // "" = a realistic height for the window
-    bool noAds = false;
     int chunk = 1024;
-    std::string assets;
+    bool bannerHeightGiven = false;  // else a realistic height for the window
+    sim::Options game;
 };
 
 int playWindow(const PlayerOptions& o) {
-    sim::Options options;
-    options.seed = o.seed;
-    options.noAds = o.noAds;
-    options.assetsDir = o.assets;
+    sim::Options options = o.game;
     sim::TraceWriter trace;
     trace.keepEvents(false);
     sim::Session session(options, trace);
@@ -48,12 +43,11 @@ int playWindow(const PlayerOptions& o) {
         options.screenWidth = static_cast<int>(pixels.width);
         options.screenHeight = static_cast<int>(pixels.height);
         // About a tenth of the screen, as a phone's top banner.
-        options.bannerHeight = o.bannerHeight.empty()
-                                   ? std::to_string(static_cast<int>(std::lround(pixels.height * 100 / 1024)))
-                                   : o.bannerHeight;
+        if (!o.bannerHeightGiven)
+            options.bannerHeight = std::to_string(static_cast<int>(std::lround(pixels.height * 100 / 1024)));
         session.launch();
-        if (o.hero) session.setHero(*o.hero);
-        if (!o.start.empty()) session.startScene(o.start);
+        if (options.hero) session.setHero(*options.hero);
+        if (!options.startClass.empty()) session.startScene(options.startClass);
     };
     hooks.background = [&] { session.background(); };
     hooks.foreground = [&] { session.foreground(); };
@@ -67,21 +61,15 @@ int screenshot(const PlayerOptions& o) {
         std::cerr << "clinic: cannot start offscreen drawing: " << error << "\n";
         return 1;
     }
-    sim::Options s;
-    s.seed = o.seed;
-    s.startClass = o.start;
-    s.hero = o.hero;
-    s.bannerHeight = o.bannerHeight.empty() ? "0" : o.bannerHeight;
-    s.noAds = o.noAds;
-    s.assetsDir = o.assets;
+    sim::Options s = o.game;
     const float width = 768 * (o.scale > 0 ? o.scale : 1), height = 1024 * (o.scale > 0 ? o.scale : 1);
     s.screenWidth = static_cast<int>(width);
     s.screenHeight = static_cast<int>(height);
     std::string script;
-    if (!o.script.empty()) {
-        std::ifstream in(o.script);
+    if (!s.scriptFile.empty()) {
+        std::ifstream in(s.scriptFile);
         if (!in) {
-            std::cerr << "clinic: cannot read script " << o.script << "\n";
+            std::cerr << "clinic: cannot read script " << s.scriptFile << "\n";
             return 2;
         }
         std::ostringstream text;
@@ -95,7 +83,7 @@ int screenshot(const PlayerOptions& o) {
     {
         sdlfront::ScreenshotRenderer renderer(eng::Size(width, height), atFrame, o.screenshot);
         eng::Director::getInstance()->setRenderer(&renderer);
-        const sim::Result result = sim::run(s, script, o.script.empty() ? "screenshot" : o.script);
+        const sim::Result result = sim::run(s, script, s.scriptFile.empty() ? "screenshot" : s.scriptFile);
         eng::Director::getInstance()->setRenderer(nullptr);
         if (result.exitStatus == 2) {
             std::cerr << result.message << "\n";
@@ -115,19 +103,14 @@ int screenshot(const PlayerOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"clinic: the children's doctor game in a window"};
+    CLI::App cli{"clinic: the children's doctor game in a window; it also takes clinic-sim's --seed, --start, "
+                 "--hero, --banner-height, --no-ads, --assets and --script"};
+    cli.allow_extras();
     PlayerOptions o;
     cli.add_option("--scale", o.scale, "window scale factor (default: fit the display)")->check(CLI::PositiveNumber);
     cli.add_option("--screenshot", o.screenshot, "render headless and write the frame at --at seconds as PNG");
     cli.add_option("--at", o.at, "simulated second of the screenshot")->check(CLI::NonNegativeNumber);
-    cli.add_option("--script", o.script, "clinic-sim script played before the screenshot");
-    cli.add_option("--seed", o.seed, "seed of every random source");
-    cli.add_option("--start", o.start, "open this scene class at once after the launch");
-    cli.add_option("--hero", o.hero, "set whichHero before --start");
-    cli.add_option("--banner-height", o.bannerHeight, "what the ad service answers to bannerHeight");
-    cli.add_flag("--no-ads", o.noAds, "the ad service's bridge class is missing");
     cli.add_option("--audio-chunk", o.chunk, "audio buffer in frames")->check(CLI::Range(256, 16384));
-    cli.add_option("--assets", o.assets, "asset folder");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -135,9 +118,22 @@ int main(int argc, char** argv) {
         std::cerr << "clinic: " << e.what() << "\n";
         return 2;
     }
+    // The rest are the game's options, checked as clinic-sim checks them.
+    std::vector<std::string> rest = cli.remaining();
+    o.bannerHeightGiven = std::find(rest.begin(), rest.end(), "--banner-height") != rest.end();
+    std::vector<const char*> gameArgs{argv[0]};
+    for (const std::string& arg : rest) gameArgs.push_back(arg.c_str());
+    std::string error;
+    if (sim::parseCommandLine(static_cast<int>(gameArgs.size()), gameArgs.data(), o.game, error) != 0) {
+        const std::string driver = "clinic-sim: ";
+        if (error.rfind(driver, 0) == 0) error.replace(0, driver.size(), "clinic: ");
+        std::cerr << error << "\n";
+        return 2;
+    }
     const std::vector<std::string> classes = sceneClassNames();
-    if (!o.start.empty() && std::find(classes.begin(), classes.end(), o.start) == classes.end()) {
-        std::cerr << "clinic: unknown scene class " << o.start << "\n";
+    const std::string& start = o.game.startClass;
+    if (!start.empty() && std::find(classes.begin(), classes.end(), start) == classes.end()) {
+        std::cerr << "clinic: unknown scene class " << start << "\n";
         return 2;
     }
     return o.screenshot.empty() ? playWindow(o) : screenshot(o);
