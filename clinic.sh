@@ -51,7 +51,7 @@ sim)
     ;;
 test)
     # shellcheck disable=SC2086
-    install_packages $CORE_PACKAGES $SDL_PACKAGES xvfb
+    install_packages $CORE_PACKAGES $SDL_PACKAGES
     echo "== build and test"
     configure "$BUILD" -DCLINIC_SDL=ON
     cmake --build "$BUILD" -j "$JOBS"
