@@ -2,28 +2,17 @@
 #include "engine/action.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
+#include "engine/decimal.h"
 #include "engine/node.h"
 
 namespace eng {
 
 namespace timing {
 
-double exactSeconds(float seconds) {
-    if (!std::isfinite(seconds) || seconds == 0) return seconds;
-    // The shortest decimal that reads back as the same float is what the
-    // caller wrote; 0.1f becomes 0.1, so six 1/60 s frames reach it exactly.
-    char text[32];
-    for (int digits = 6; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(seconds));
-        double value = std::strtod(text, nullptr);
-        if (static_cast<float>(value) == seconds) return value;
-    }
-    return seconds;
-}
+// What the caller wrote: 0.1f becomes 0.1, so six 1/60 s frames reach it exactly.
+double exactSeconds(float seconds) { return asWritten(seconds); }
 
 double frameStep(float dt) {
     if (!(dt > 0)) return 0;  // time never runs backwards (or NaN)

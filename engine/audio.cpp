@@ -1,22 +1,11 @@
 #include "engine/audio.h"
 
-#include <charconv>
-
+#include "engine/decimal.h"
 #include "engine/trace.h"
 
 namespace eng {
 
 namespace {
-
-// A float as the shortest decimal that reads back as it (1.2f -> 1.2, not
-// 1.2000000476837158), so a trace shows the volume that was asked for.
-double asAsked(float v) {
-    char buf[32];
-    const auto written = std::to_chars(buf, buf + sizeof buf, v);
-    double d = v;
-    std::from_chars(buf, written.ptr, d);
-    return d;
-}
 
 // Callers with fields test tracing() first, so that nothing is built in vain.
 void traceMusic(const char* op, Json fields) {
@@ -97,7 +86,7 @@ bool Audio::isBackgroundMusicPlaying() const {
 }
 
 void Audio::setBackgroundMusicVolume(float v) {
-    if (tracing()) traceMusic("volume", {{"value", asAsked(v)}});
+    if (tracing()) traceMusic("volume", {{"value", asWritten(v)}});
     musicVolume_ = v;
     if (backend_) backend_->setMusicVolume(v);
 }
@@ -174,7 +163,7 @@ void Audio::stopAllEffects() {
 }
 
 void Audio::setEffectsVolume(float v) {
-    if (tracing()) traceEffect("volume", {{"value", asAsked(v)}});
+    if (tracing()) traceEffect("volume", {{"value", asWritten(v)}});
     effectsVolume_ = v;
     if (backend_) backend_->setEffectsVolume(v);
 }

@@ -1,9 +1,9 @@
 #include "engine/particles.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "engine/decimal.h"
 #include "engine/director.h"
 #include "engine/trace.h"
 
@@ -34,14 +34,6 @@ Color4F lerpColor(const Color4F& a, const Color4F& b, float t) {
             clamp01(lerp(a.a, b.a, t))};
 }
 
-// Shortest decimal of a float, so traces show 384.5 rather than its double widening.
-double traced(float v) {
-    char buf[32];
-    const auto written = std::to_chars(buf, buf + sizeof buf, v);
-    double d = v;
-    std::from_chars(buf, written.ptr, d);
-    return d;
-}
 
 float number(const PlistDict& dict, const char* key, float fallback) {
     auto it = dict.find(key);
@@ -95,7 +87,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
 void ParticleSystem::traceOp(const char* op) const {
     if (!tracing()) return;  // a rub restarts its sparks every frame
     const Vec2 world = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
-    traceEvent("particles", Json{{"op", op}, {"file", file_}, {"x", traced(world.x)}, {"y", traced(world.y)}});
+    traceEvent("particles", Json{{"op", op}, {"file", file_}, {"x", asWritten(world.x)}, {"y", asWritten(world.y)}});
 }
 
 void ParticleSystem::resetSystem() {
