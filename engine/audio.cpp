@@ -7,28 +7,20 @@ namespace eng {
 
 namespace {
 
-// Callers with fields test tracing() first, so that nothing is built in vain.
-void traceMusic(const char* op, Json fields) {
-    Json event = Json::object();
-    event["op"] = op;
-    event.update(fields);
-    traceEvent("music", std::move(event));
+// An audio event: its op, then the fields of that op.
+void traceAudio(const char* kind, const char* op, std::initializer_list<TraceField> rest = {}) {
+    if (!tracing()) return;
+    TraceField fields[4];
+    size_t count = 0;
+    fields[count++] = TraceField::ofText("op", op);
+    for (const TraceField& f : rest)
+        if (count < 4) fields[count++] = f;
+    traceFields(kind, fields, count);
 }
 
-void traceMusic(const char* op) {
-    if (tracing()) traceMusic(op, Json::object());
-}
+void traceMusic(const char* op, std::initializer_list<TraceField> rest = {}) { traceAudio("music", op, rest); }
 
-void traceEffect(const char* op, Json fields) {
-    Json event = Json::object();
-    event["op"] = op;
-    event.update(fields);
-    traceEvent("effect", std::move(event));
-}
-
-void traceEffect(const char* op) {
-    if (tracing()) traceEffect(op, Json::object());
-}
+void traceEffect(const char* op, std::initializer_list<TraceField> rest = {}) { traceAudio("effect", op, rest); }
 
 // Headless, a one-shot effect never ends by itself; beyond this many the
 // oldest one-shots are forgotten so that a long run stays bounded.
@@ -53,7 +45,7 @@ void forgetOldestOneShots(EffectMap& effects) {
 // --- music -------------------------------------------------------------------
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
-    if (tracing()) traceMusic("play", {{"file", file}, {"loop", loop}});
+    traceMusic("play", {TraceField::ofText("file", file), TraceField::ofFlag("loop", loop)});
     musicFile_ = file;
     musicPlaying_ = true;
     musicPaused_ = false;
@@ -86,7 +78,7 @@ bool Audio::isBackgroundMusicPlaying() const {
 }
 
 void Audio::setBackgroundMusicVolume(float v) {
-    if (tracing()) traceMusic("volume", {{"value", asWritten(v)}});
+    traceMusic("volume", {TraceField::ofNumber("value", asWritten(v))});
     musicVolume_ = v;
     if (backend_) backend_->setMusicVolume(v);
 }
@@ -94,7 +86,7 @@ void Audio::setBackgroundMusicVolume(float v) {
 // --- effects -----------------------------------------------------------------
 
 void Audio::preloadEffect(const std::string& file) {
-    if (tracing()) traceEffect("preload", {{"file", file}});
+    traceEffect("preload", {TraceField::ofText("file", file)});
     if (backend_) backend_->preloadEffect(file);
 }
 
@@ -102,7 +94,7 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float /*pitch*/, 
                            float /*gain*/) {
     const unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;  // 0 is never an id
-    if (tracing()) traceEffect("play", {{"file", file}, {"loop", loop}, {"id", id}});
+    traceEffect("play", {TraceField::ofText("file", file), TraceField::ofFlag("loop", loop), TraceField::ofUnsigned("id", id)});
     forgetOldestOneShots(effects_);
     effects_[id] = Effect{file, loop, allEffectsPaused_};
     if (backend_) {
@@ -113,7 +105,7 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float /*pitch*/, 
 }
 
 void Audio::pauseEffect(unsigned id) {
-    if (tracing()) traceEffect("pause", {{"id", id}});
+    traceEffect("pause", {TraceField::ofUnsigned("id", id)});
     auto it = effects_.find(id);
     if (it == effects_.end() || it->second.paused) return;
     it->second.paused = true;
@@ -121,7 +113,7 @@ void Audio::pauseEffect(unsigned id) {
 }
 
 void Audio::resumeEffect(unsigned id) {
-    if (tracing()) traceEffect("resume", {{"id", id}});
+    traceEffect("resume", {TraceField::ofUnsigned("id", id)});
     auto it = effects_.find(id);
     if (it == effects_.end() || !it->second.paused) return;
     it->second.paused = false;
@@ -129,7 +121,7 @@ void Audio::resumeEffect(unsigned id) {
 }
 
 void Audio::stopEffect(unsigned id) {
-    if (tracing()) traceEffect("stop", {{"id", id}});
+    traceEffect("stop", {TraceField::ofUnsigned("id", id)});
     if (effects_.erase(id) && backend_) backend_->stopEffect(id);
 }
 
@@ -163,7 +155,7 @@ void Audio::stopAllEffects() {
 }
 
 void Audio::setEffectsVolume(float v) {
-    if (tracing()) traceEffect("volume", {{"value", asWritten(v)}});
+    traceEffect("volume", {TraceField::ofNumber("value", asWritten(v))});
     effectsVolume_ = v;
     if (backend_) backend_->setEffectsVolume(v);
 }

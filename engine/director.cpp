@@ -16,7 +16,7 @@ Director* instance = nullptr;
 double traced(float v) { return std::round(static_cast<double>(v) * 10000) / 10000; }
 
 void traceDirector(const char* op) {
-    if (tracing()) traceEvent("director", Json{{"op", op}});
+    traceFields("director", {TraceField::ofText("op", op)});
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void Director::applyPendingScene() {
 }
 
 void Director::emitSceneEvent() {
-    if (running_ && tracing()) traceEvent("scene", Json{{"name", running_->viewName()}});
+    if (running_ && tracing()) traceFields("scene", {TraceField::ofText("name", running_->viewName())});
 }
 
 void Director::pause() {
@@ -161,22 +161,28 @@ void Director::mainLoop() {
 
 // The list is taken before any update runs: a node added during the frame waits
 // for the next one, and one released meanwhile (a finished particle system
-// removes itself) is skipped.
+// removes itself) is skipped. The tree is walked again only after an edit.
 void Director::updateNodes(const std::shared_ptr<Scene>& scene, float dt) {
+    if (updateScene_.lock() != scene || updateEdits_ != Node::treeEditCount()) {
+        std::vector<Node*> tree;
+        tree.swap(treeBuffer_);
+        appendTreeOrder(scene.get(), tree);
+        updateList_.clear();
+        if (scene->wantsUpdate()) updateList_.push_back(scene);
+        for (Node* node : tree)
+            if (node->wantsUpdate()) updateList_.push_back(node->weak_from_this());
+        tree.clear();
+        treeBuffer_.swap(tree);
+        updateScene_ = scene;
+        updateEdits_ = Node::treeEditCount();
+    }
     // Taken out of the members while in use: a nested frame gets fresh buffers.
-    std::vector<Node*> tree;
     std::vector<std::weak_ptr<Node>> updating;
-    tree.swap(treeBuffer_);
     updating.swap(updateBuffer_);
-    appendTreeOrder(scene.get(), tree);
-    if (scene->wantsUpdate()) updating.push_back(scene);
-    for (Node* node : tree)
-        if (node->wantsUpdate()) updating.push_back(node->weak_from_this());
-    tree.clear();
+    updating.assign(updateList_.begin(), updateList_.end());
     for (const auto& weak : updating)
         if (const auto node = weak.lock()) node->update(dt);
     updating.clear();
-    treeBuffer_.swap(tree);
     updateBuffer_.swap(updating);
 }
 
@@ -204,14 +210,15 @@ void Director::deliverInput() {
         // Held per event: a scene run from a call-back stays valid until it returns.
         const std::shared_ptr<Scene> scene = running_;
         if (e.kind == InputEvent::Key) {
-            if (tracing()) traceEvent("input", Json{{"phase", "key"}, {"x", 0}, {"y", 0}});
+            traceFields("input", {TraceField::ofText("phase", "key"), TraceField::ofInteger("x", 0),
+                                  TraceField::ofInteger("y", 0)});
             touches_.keyReleased(scene.get(), e.key);
             continue;
         }
         const Vec2 design = convertToGL(e.point);
         static const char* const kPhases[] = {"began", "moved", "ended"};
-        if (tracing())
-            traceEvent("input", Json{{"phase", kPhases[e.kind]}, {"x", traced(design.x)}, {"y", traced(design.y)}});
+        traceFields("input", {TraceField::ofText("phase", kPhases[e.kind]), TraceField::ofNumber("x", traced(design.x)),
+                              TraceField::ofNumber("y", traced(design.y))});
         if (e.kind == InputEvent::Began) touches_.touchBegan(scene.get(), design, e.point);
         if (e.kind == InputEvent::Moved) touches_.touchMoved(scene.get(), design, e.point);
         if (e.kind == InputEvent::Ended) touches_.touchEnded(scene.get(), design, e.point);

@@ -133,6 +133,11 @@ private:
     std::vector<InputEvent> inputBatch_;
     std::vector<Node*> treeBuffer_;
     std::vector<std::weak_ptr<Node>> updateBuffer_;
+    // The nodes wanting updates, in tree order, as found by the last walk of
+    // updateScene_ at tree edit count updateEdits_.
+    std::vector<std::weak_ptr<Node>> updateList_;
+    std::weak_ptr<Scene> updateScene_;
+    uint64_t updateEdits_ = 0;
 };
 
 }  // namespace eng

@@ -35,14 +35,10 @@ JavaBridge::Result JavaBridge::callStatic(const std::string& classPath, const st
         result.value = fn(args);
     }
     if (!tracing()) return result;
-    Json fields = Json::object();
-    fields["class"] = classPath;
-    fields["method"] = method;
-    fields["sig"] = signature;
-    fields["args"] = args;
-    fields["found"] = result.found;
-    fields["result"] = result.value ? Json(*result.value) : Json(nullptr);
-    traceEvent("java", std::move(fields));
+    traceFields("java", {TraceField::ofText("class", classPath), TraceField::ofText("method", method),
+                         TraceField::ofText("sig", signature), TraceField::ofTexts("args", args),
+                         TraceField::ofFlag("found", result.found),
+                         result.value ? TraceField::ofText("result", *result.value) : TraceField::ofNull("result")});
     return result;
 }
 

@@ -23,7 +23,7 @@ public:
                                                 HAlign h = HAlign::Left, VAlign v = VAlign::Top);
     std::string typeName() const override { return "Label"; }
     // Dumps show a label by its text.
-    std::string pictureFile() const override { return text_; }
+    const std::string& pictureFile() const override { return text_; }
 
     virtual void setString(const std::string& text);
     const std::string& getString() const { return text_; }

@@ -41,6 +41,11 @@ bool isAncestorOrSelf(const Node* candidate, const Node* node) {
 
 Node::Node() : arrival_(nextArrival()) {}
 
+const std::string& Node::noPicture() {
+    static const std::string empty;
+    return empty;
+}
+
 Node::~Node() {
     for (auto& child : children_) child->parent_ = nullptr;
     // The director is never destroyed (resetInstance renews it in place), so
@@ -109,6 +114,7 @@ void Node::addChild(const NodePtr& child, int localZ, int tag) {
     keep->arrival_ = nextArrival();
     children_.push_back(std::move(keep));
     drawOrderStale_ = true;
+    ++treeEdits_;
 }
 
 void Node::removeChild(Node* child) {
@@ -118,6 +124,7 @@ void Node::removeChild(Node* child) {
     NodePtr released = std::move(*it);
     children_.erase(it);
     drawOrderStale_ = true;
+    ++treeEdits_;
     released->parent_ = nullptr;
     // released goes out of scope last, after this node's vector is consistent.
 }
@@ -126,6 +133,7 @@ void Node::removeAllChildren() {
     std::vector<NodePtr> released;
     released.swap(children_);
     drawOrderStale_ = true;
+    ++treeEdits_;
     for (auto& c : released) c->parent_ = nullptr;
 }
 
@@ -144,6 +152,7 @@ void Node::setLocalZOrder(int z) {
     localZ_ = z;
     arrival_ = nextArrival();
     if (parent_) parent_->drawOrderStale_ = true;
+    ++treeEdits_;
 }
 
 std::vector<Node*> Node::sortedChildren() const { return childrenInDrawingOrder(); }

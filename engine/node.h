@@ -31,9 +31,11 @@ public:
     // Kind shown in dumps and traces ("Node", "Sprite", the game's class name...).
     virtual std::string typeName() const { return "Node"; }
     // Picture shown now ("" for nodes that show none).
-    virtual std::string pictureFile() const { return ""; }
+    virtual const std::string& pictureFile() const { return noPicture(); }
     // Picture the node was made from ("" for nodes made from none).
-    virtual std::string madeFrom() const { return ""; }
+    virtual const std::string& madeFrom() const { return noPicture(); }
+    // The empty name of nodes that show no picture.
+    static const std::string& noPicture();
 
     // --- geometry -------------------------------------------------------
     // Position of the anchor point in the parent's space (for layers, whose
@@ -110,7 +112,10 @@ public:
     int getLocalZOrder() const { return localZ_; }
     // Drawing only: above every node of lower global z anywhere in the tree;
     // equal global z keeps tree order. Never affects hit tests or touch order.
-    void setGlobalZOrder(float z) { globalZ_ = z; }
+    void setGlobalZOrder(float z) {
+        if (z != globalZ_) ++treeEdits_;
+        globalZ_ = z;
+    }
     float getGlobalZOrder() const { return globalZ_; }
     // Children sorted in drawing order (local z, then arrival).
     std::vector<Node*> sortedChildren() const;
@@ -158,6 +163,10 @@ public:
 
     // Arrival counter used for drawing order ties (internal).
     uint64_t arrivalOrder() const { return arrival_; }
+    // Counts every edit of any tree's shape or drawing order (child added or
+    // removed, local or global z changed): caches of a tree walk are good
+    // while it stands still.
+    static uint64_t treeEditCount() { return treeEdits_; }
 
 private:
     Vec2 position_;
@@ -173,6 +182,7 @@ private:
     int localZ_ = 0;
     float globalZ_ = 0;
     uint64_t arrival_ = 0;
+    static inline uint64_t treeEdits_ = 0;
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;
     // Cache of childrenInDrawingOrder(); stale after any edit of the order.

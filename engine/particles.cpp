@@ -87,7 +87,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
 void ParticleSystem::traceOp(const char* op) const {
     if (!tracing()) return;  // a rub restarts its sparks every frame
     const Vec2 world = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
-    traceEvent("particles", Json{{"op", op}, {"file", file_}, {"x", asWritten(world.x)}, {"y", asWritten(world.y)}});
+    traceFields("particles", {TraceField::ofText("op", op), TraceField::ofText("file", file_),
+                              TraceField::ofNumber("x", asWritten(world.x)), TraceField::ofNumber("y", asWritten(world.y))});
 }
 
 void ParticleSystem::resetSystem() {

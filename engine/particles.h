@@ -39,8 +39,8 @@ public:
     // Reads FILE from the asset folder; active from creation (as the game expects).
     static std::shared_ptr<ParticleSystem> create(const std::string& file);
     std::string typeName() const override { return "ParticleSystem"; }
-    std::string pictureFile() const override { return file_; }
-    std::string madeFrom() const override { return file_; }
+    const std::string& pictureFile() const override { return file_; }
+    const std::string& madeFrom() const override { return file_; }
 
     void setDuration(float d) { config_.duration = d; }
     float getDuration() const { return config_.duration; }

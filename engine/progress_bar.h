@@ -17,8 +17,8 @@ public:
     // Content size and anchor (0.5, 0.5) from the picture.
     static std::shared_ptr<ProgressBar> create(const std::string& file);
     std::string typeName() const override { return "ProgressBar"; }
-    std::string pictureFile() const override { return sprite_ ? sprite_->pictureFile() : ""; }
-    std::string madeFrom() const override { return sprite_ ? sprite_->madeFrom() : ""; }
+    const std::string& pictureFile() const override { return sprite_ ? sprite_->pictureFile() : noPicture(); }
+    const std::string& madeFrom() const override { return sprite_ ? sprite_->madeFrom() : noPicture(); }
 
     void setPercentage(float p);
     float getPercentage() const { return percent_; }

@@ -14,8 +14,8 @@ public:
     static std::shared_ptr<SkeletonNode> create(const std::string& skeletonFile,
                                                 const std::string& atlasFile, float scale = 1);
     std::string typeName() const override { return "Skeleton"; }
-    std::string pictureFile() const override { return skeleton_; }
-    std::string madeFrom() const override { return skeleton_; }
+    const std::string& pictureFile() const override { return skeleton_; }
+    const std::string& madeFrom() const override { return skeleton_; }
     void setAnimation(int track, const std::string& name, bool loop);
     void setTimeScale(float s) { timeScale_ = s; }
     float getTimeScale() const { return timeScale_; }

@@ -19,8 +19,8 @@ public:
     // A sprite with no picture (size 0).
     static std::shared_ptr<Sprite> create();
     std::string typeName() const override { return "Sprite"; }
-    std::string pictureFile() const override { return file_; }
-    std::string madeFrom() const override { return madeFrom_; }
+    const std::string& pictureFile() const override { return file_; }
+    const std::string& madeFrom() const override { return madeFrom_; }
 
     // Texture swap through the texture cache: shows FILE, content size becomes its size.
     void setTexture(const std::string& file);

@@ -9,12 +9,98 @@
 
 namespace eng {
 
+namespace {
+
+double stampedTime(const Director& director) { return std::round(director.time() * 10000) / 10000; }
+
+}  // namespace
+
+TraceField TraceField::ofText(const char* key, std::string_view v) {
+    TraceField f;
+    f.key = key;
+    f.kind = Kind::Text;
+    f.text = v;
+    return f;
+}
+
+TraceField TraceField::ofNumber(const char* key, double v) {
+    TraceField f;
+    f.key = key;
+    f.kind = Kind::Number;
+    f.number = v;
+    return f;
+}
+
+TraceField TraceField::ofInteger(const char* key, int64_t v) {
+    TraceField f;
+    f.key = key;
+    f.kind = Kind::Integer;
+    f.integer = v;
+    return f;
+}
+
+TraceField TraceField::ofUnsigned(const char* key, uint64_t v) {
+    TraceField f;
+    f.key = key;
+    f.kind = Kind::Unsigned;
+    f.count = v;
+    return f;
+}
+
+TraceField TraceField::ofFlag(const char* key, bool v) {
+    TraceField f;
+    f.key = key;
+    f.kind = Kind::Flag;
+    f.flag = v;
+    return f;
+}
+
+TraceField TraceField::ofNull(const char* key) {
+    TraceField f;
+    f.key = key;
+    return f;
+}
+
+TraceField TraceField::ofTexts(const char* key, const std::vector<std::string>& v) {
+    TraceField f;
+    f.key = key;
+    f.kind = Kind::Texts;
+    f.texts = &v;
+    return f;
+}
+
+Json TraceField::value() const {
+    switch (kind) {
+    case Kind::Text: return std::string(text);
+    case Kind::Number: return number;
+    case Kind::Integer: return integer;
+    case Kind::Unsigned: return count;
+    case Kind::Flag: return flag;
+    case Kind::Texts: return texts ? Json(*texts) : Json::array();
+    case Kind::Null: break;
+    }
+    return nullptr;
+}
+
+Json fieldsEvent(double t, uint64_t frame, const char* kind, const TraceField* fields, size_t count) {
+    Json event;
+    event["t"] = t;
+    event["f"] = frame;
+    event["ev"] = kind;
+    for (size_t i = 0; i < count; ++i) event[fields[i].key] = fields[i].value();
+    return event;
+}
+
+void TraceSink::writeFields(double t, uint64_t frame, const char* kind, const TraceField* fields, size_t count) {
+    write(fieldsEvent(t, frame, kind, fields, count));
+}
+
 void traceEvent(const std::string& kind, Json fields) {
     Director* director = Director::getInstance();
     TraceSink* sink = director->traceSink();
-    if (!sink) return;
+    if (!sink || (!sink->recording() && kind != "error")) return;
     Json event;
-    event["t"] = std::round(director->time() * 10000) / 10000;
+    event["t"] = stampedTime(*director);
     event["f"] = director->frame();
     event["ev"] = kind;
     if (fields.is_object()) {
@@ -23,7 +109,21 @@ void traceEvent(const std::string& kind, Json fields) {
     sink->write(event);
 }
 
-bool tracing() { return Director::getInstance()->traceSink() != nullptr; }
+void traceFields(const char* kind, std::initializer_list<TraceField> fields) {
+    traceFields(kind, fields.begin(), fields.size());
+}
+
+void traceFields(const char* kind, const TraceField* fields, size_t count) {
+    Director* director = Director::getInstance();
+    TraceSink* sink = director->traceSink();
+    if (!sink || !sink->recording()) return;
+    sink->writeFields(stampedTime(*director), director->frame(), kind, fields, count);
+}
+
+bool tracing() {
+    const TraceSink* sink = Director::getInstance()->traceSink();
+    return sink && sink->recording();
+}
 
 void log(const std::string& tag, const std::string& text) {
     if (tracing()) traceEvent("log", Json{{"tag", tag}, {"text", text}});
@@ -35,7 +135,8 @@ void reportError(const std::string& text) {
     for (char& c : line)
         if (c == '\n' || c == '\r') c = ' ';
     Director::getInstance()->countError();
-    if (tracing()) traceEvent("error", Json{{"text", line}});
+    // Errors reach every sink, also one that records nothing else.
+    if (Director::getInstance()->traceSink()) traceEvent("error", Json{{"text", line}});
     static std::set<std::string> printed;
     if (printed.insert(line).second) std::cerr << "clinic: error: " << line << "\n";
 }

@@ -4,8 +4,13 @@
 // events are dropped (errors also go to standard error, once per text).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,17 +18,53 @@ namespace eng {
 
 using Json = nlohmann::ordered_json;
 
+// One field of a fixed-shape event, held by reference: the text and list
+// views must outlive the call that takes the field.
+struct TraceField {
+    enum class Kind : uint8_t { Text, Number, Integer, Unsigned, Flag, Null, Texts };
+    const char* key = "";
+    Kind kind = Kind::Null;
+    std::string_view text;
+    double number = 0;
+    int64_t integer = 0;
+    uint64_t count = 0;
+    bool flag = false;
+    const std::vector<std::string>* texts = nullptr;
+
+    static TraceField ofText(const char* key, std::string_view v);
+    static TraceField ofNumber(const char* key, double v);
+    static TraceField ofInteger(const char* key, int64_t v);
+    static TraceField ofUnsigned(const char* key, uint64_t v);
+    static TraceField ofFlag(const char* key, bool v);
+    static TraceField ofNull(const char* key);
+    static TraceField ofTexts(const char* key, const std::vector<std::string>& v);
+    // The field's value as a JSON value.
+    Json value() const;
+};
+
 class TraceSink {
 public:
     virtual ~TraceSink() = default;
     // event already holds "t", "f", "ev" first, then the event's fields.
     virtual void write(const Json& event) = 0;
+    // A fixed-shape event: by default built as JSON and handed to write(); a
+    // sink may format it directly instead, to the same bytes.
+    virtual void writeFields(double t, uint64_t frame, const char* kind, const TraceField* fields, size_t count);
+    // False when the sink wants no events but errors (it only counts them):
+    // then nothing else is built.
+    virtual bool recording() const { return true; }
 };
+
+// The event {"t","f","ev":kind, ...fields} as JSON.
+Json fieldsEvent(double t, uint64_t frame, const char* kind, const TraceField* fields, size_t count);
 
 // Emits {"t","f","ev":kind, ...fields} to the director's sink.
 void traceEvent(const std::string& kind, Json fields);
-// Whether a sink is installed. Building an event allocates: hot paths ask this
-// first and build nothing when the events would be dropped.
+// The same for a fixed-shape event, which a sink may write without building JSON.
+void traceFields(const char* kind, std::initializer_list<TraceField> fields);
+void traceFields(const char* kind, const TraceField* fields, size_t count);
+// Whether a recording sink is installed. Building an event allocates: hot
+// paths ask this first and build nothing when the events would be dropped.
 bool tracing();
 // The engine's log call (debug output); traced as a log event.
 void log(const std::string& tag, const std::string& text);

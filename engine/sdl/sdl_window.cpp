@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <thread>
 
 #include "engine/director.h"
 #include "engine/sdl/sdl_audio.h"
@@ -67,14 +68,21 @@ public:
                 stepped = true;
             }
             if (stepped) drawer_.present();
-            const double wait = (due - static_cast<double>(SDL_GetPerformanceCounter())) * 1000.0 / frequency;
-            if (wait > 1) SDL_Delay(static_cast<Uint32>(wait));
+            waitUntil(due, frequency);
         }
         director->setRenderer(nullptr);
         return 0;
     }
 
 private:
+    // Sleeps the whole milliseconds left before due (the system timer's
+    // grain) and yields the core for the rest, instead of spinning.
+    static void waitUntil(double due, Uint64 frequency) {
+        const double wait = (due - static_cast<double>(SDL_GetPerformanceCounter())) * 1000.0 / frequency;
+        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+        else if (wait > 0) std::this_thread::yield();
+    }
+
     void pollEvents() {
         auto* director = eng::Director::getInstance();
         SDL_Event e;

@@ -3,9 +3,15 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/sim_harness.h"
+#include "tools/clinic-sim/sim.h"
 #include "tools/clinic-sim/trace_writer.h"
 
 namespace {
@@ -57,6 +63,75 @@ TEST(TraceWriter, WritesOneLineAnEventAndSurvivesBadText) {
               "{\"t\":0.0167,\"f\":1,\"ev\":\"error\",\"text\":\"no picture \xEF\xBF\xBD.png\"}\n"
               "{\"t\":0.0333,\"f\":2,\"ev\":\"log\",\"tag\":\"x\",\"text\":\"two\\nlines\"}\n");
     std::remove(path.c_str());
+}
+
+// Each fixed-shape event written straight from its fields gives the bytes
+// the JSON path gives (what the trace always held).
+TEST(TraceWriter, DirectLinesMatchTheJsonPath) {
+    using F = eng::TraceField;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::string> args{"a", "quote \" and \\ slash", "\xff\xfe broken", "caf\xc3\xa9", ""};
+    const std::vector<std::string> noArgs;
+    struct Row {
+        const char* name;
+        double t;
+        uint64_t frame;
+        const char* kind;
+        std::vector<F> fields;
+    } rows[] = {
+        {"scene", 1.5, 90, "scene", {F::ofText("name", "palmSurgery")}},
+        {"director", 0, 0, "director", {F::ofText("op", "replace")}},
+        {"input with negative zero and float noise", 0.0167, 1, "input",
+         {F::ofText("phase", "began"), F::ofNumber("x", -0.0), F::ofNumber("y", static_cast<double>(0.1f))}},
+        {"key input with whole numbers", 2, 120, "input",
+         {F::ofText("phase", "key"), F::ofInteger("x", 0), F::ofInteger("y", -7)}},
+        {"tiny values round to zero", 3, 180, "input",
+         {F::ofText("phase", "moved"), F::ofNumber("x", -0.00004), F::ofNumber("y", 0.00005)}},
+        {"huge and non-finite numbers", 1e13, 600000000000000ull, "music",
+         {F::ofText("op", "volume"), F::ofNumber("value", 1e13)}},
+        {"nan", nan, 5, "effect", {F::ofText("op", "volume"), F::ofNumber("value", nan)}},
+        {"infinity", 4, 240, "effect", {F::ofText("op", "volume"), F::ofNumber("value", -inf)}},
+        {"effect play", 12.3456789, 741, "effect",
+         {F::ofText("op", "play"), F::ofText("file", "Great Job.mp3"), F::ofFlag("loop", false),
+          F::ofUnsigned("id", 4294967295u)}},
+        {"particles with non-ASCII and control text", 7.25, 435, "particles",
+         {F::ofText("op", "start"), F::ofText("file", "sp\xc3\xa4rk\t\n.plist"), F::ofNumber("x", 384.0),
+          F::ofNumber("y", 1e12)}},
+        {"java with texts, a flag and null", 0.5, 30, "java",
+         {F::ofText("class", "org/x/Ads"), F::ofText("method", "bannerHeight"), F::ofText("sig", "()Ljava/lang/String;"),
+          F::ofTexts("args", args), F::ofFlag("found", true), F::ofNull("result")}},
+        {"java with no args", 0.5, 30, "java",
+         {F::ofText("class", "c"), F::ofText("method", "m"), F::ofText("sig", "()V"), F::ofTexts("args", noArgs),
+          F::ofFlag("found", false), F::ofText("result", "\x7f\x01")}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string direct;
+        sim::appendFieldsLine(direct, r.t, r.frame, r.kind, r.fields.data(), r.fields.size());
+        const eng::Json event = eng::fieldsEvent(r.t, r.frame, r.kind, r.fields.data(), r.fields.size());
+        EXPECT_EQ(direct, sim::traceLine(sim::roundedNumbers(event)));
+    }
+}
+
+// A run writes the same trace file whether or not it also keeps the events.
+TEST(TraceWriter, AWalkthroughWritesTheSameBytesKeptOrNot) {
+    const std::string base = ::testing::TempDir() + "trace_writer_walk_" + std::to_string(::getpid());
+    std::string files[2];
+    for (int keep = 0; keep < 2; ++keep) {
+        sim::Options options = simtest::testOptions();
+        options.startClass = "palmSurgery";
+        options.traceFile = files[keep] = base + std::to_string(keep) + ".jsonl";
+        options.keepTrace = keep == 1;
+        const std::string script =
+            testsupport::readFile(std::string(CLINIC_SOURCE_DIR) + "/tests/scenes/palm/walkthrough.sim");
+        const sim::Result r = sim::run(options, script, "walkthrough.sim");
+        ASSERT_EQ(r.exitStatus, 0) << r.message;
+    }
+    const std::string written = testsupport::readFile(files[0]);
+    EXPECT_GT(written.size(), 100000u);
+    EXPECT_EQ(written, testsupport::readFile(files[1]));
+    for (const std::string& f : files) std::remove(f.c_str());
 }
 
 TEST(TraceWriter, UnwritableFileIsAnError) {

@@ -28,10 +28,14 @@ eng::Vec2 touchPointOf(eng::Scene* scene, const eng::Node& node) {
 }
 
 eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file) {
+    return scene ? lowestShownPicture(scene, file, eng::drawingOrder(scene)) : nullptr;
+}
+
+eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order) {
     if (!scene) return nullptr;
     eng::Node* best = nullptr;
     float bestY = 0;
-    for (eng::Node* node : eng::drawingOrder(scene)) {
+    for (eng::Node* node : order) {
         if (!showsPicture(*node, file) || !node->isVisibleInTree()) continue;
         float y = touchPointOf(scene, *node).y;
         if (!best || y < bestY) {
@@ -40,6 +44,21 @@ eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file) {
         }
     }
     return best;
+}
+
+const std::vector<eng::Node*>& DrawingOrderCache::of(eng::Scene* scene) {
+    if (!scene) {
+        order_.clear();
+        scene_.reset();
+        return order_;
+    }
+    const std::shared_ptr<eng::Node> cached = scene_.lock();
+    if (cached.get() != scene || edits_ != eng::Node::treeEditCount() || order_.empty()) {
+        eng::drawingOrderInto(scene, order_);
+        scene_ = scene->shared_from_this();
+        edits_ = eng::Node::treeEditCount();
+    }
+    return order_;
 }
 
 std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where) {

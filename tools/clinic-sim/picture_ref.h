@@ -3,8 +3,11 @@
 // hit tests look at).
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "tools/clinic-sim/script.h"
@@ -24,6 +27,20 @@ eng::Node* findPicture(eng::Scene* scene, const std::string& file, int k);
 
 // The lowest shown match on screen (ties: first in drawing order), or nullptr.
 eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file);
+// The same among the nodes of order, the scene's drawing order.
+eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order);
+
+// A scene's drawing order, walked again only when the scene or a tree changed
+// (for a command that looks every frame).
+class DrawingOrderCache {
+public:
+    const std::vector<eng::Node*>& of(eng::Scene* scene);
+
+private:
+    std::vector<eng::Node*> order_;
+    std::weak_ptr<eng::Node> scene_;
+    uint64_t edits_ = 0;
+};
 
 // Where a touch meets the node, in design space: the centre of its bounding
 // box (parent space) read as coordinates of the scene's layer and carried to

@@ -1,16 +1,102 @@
 #include "tools/clinic-sim/trace_writer.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace sim {
 
-eng::Json roundedNumbers(const eng::Json& value) {
-    if (value.is_number_float()) {
-        double v = value.get<double>();
-        if (!std::isfinite(v) || std::fabs(v) > 1e12) return value;
-        double r = std::round(v * 10000.0) / 10000.0;
-        return r == 0 ? 0.0 : r;
+namespace {
+
+// Numbers as the trace keeps them: 4 decimals, -0 made 0; huge and
+// non-finite values as they are.
+double rounded(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > 1e12) return v;
+    double r = std::round(v * 10000.0) / 10000.0;
+    return r == 0 ? 0.0 : r;
+}
+
+void appendDouble(std::string& out, double v) {
+    v = rounded(v);
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
     }
+    char text[64];
+    // The JSON library's own shortest form, so that the bytes match its dump.
+    char* end = nlohmann::detail::to_chars(text, text + sizeof text, v);
+    out.append(text, end);
+}
+
+template <class Integer>
+void appendInteger(std::string& out, Integer v) {
+    char text[24];
+    const auto written = std::to_chars(text, text + sizeof text, v);
+    out.append(text, written.ptr);
+}
+
+// Plain printable ASCII needs no escaping; anything else is escaped (and
+// invalid UTF-8 replaced) by the JSON library itself.
+void appendText(std::string& out, std::string_view text) {
+    bool plain = true;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte > 0x7f || c == '"' || c == '\\') {
+            plain = false;
+            break;
+        }
+    }
+    if (!plain) {
+        out += eng::Json(std::string(text)).dump(-1, ' ', false, eng::Json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out.append(text.data(), text.size());
+    out += '"';
+}
+
+void appendValue(std::string& out, const eng::TraceField& field) {
+    using Kind = eng::TraceField::Kind;
+    switch (field.kind) {
+    case Kind::Text: appendText(out, field.text); return;
+    case Kind::Number: appendDouble(out, field.number); return;
+    case Kind::Integer: appendInteger(out, field.integer); return;
+    case Kind::Unsigned: appendInteger(out, field.count); return;
+    case Kind::Flag: out += field.flag ? "true" : "false"; return;
+    case Kind::Texts:
+        out += '[';
+        if (field.texts)
+            for (size_t i = 0; i < field.texts->size(); ++i) {
+                if (i) out += ',';
+                appendText(out, (*field.texts)[i]);
+            }
+        out += ']';
+        return;
+    case Kind::Null: break;
+    }
+    out += "null";
+}
+
+}  // namespace
+
+void appendFieldsLine(std::string& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
+                      size_t count) {
+    out += "{\"t\":";
+    appendDouble(out, t);
+    out += ",\"f\":";
+    appendInteger(out, frame);
+    out += ",\"ev\":";
+    appendText(out, kind);
+    for (size_t i = 0; i < count; ++i) {
+        out += ',';
+        appendText(out, fields[i].key);
+        out += ':';
+        appendValue(out, fields[i]);
+    }
+    out += '}';
+}
+
+eng::Json roundedNumbers(const eng::Json& value) {
+    if (value.is_number_float()) return rounded(value.get<double>());
     if (value.is_object()) {
         eng::Json out = eng::Json::object();
         for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = roundedNumbers(it.value());
@@ -60,6 +146,19 @@ void TraceWriter::write(const eng::Json& event) {
         std::fwrite(line.data(), 1, line.size(), out_);
     }
     if (keep_) events_.push_back(std::move(stable));
+}
+
+void TraceWriter::writeFields(double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
+                              size_t count) {
+    if (keep_) {
+        eng::TraceSink::writeFields(t, frame, kind, fields, count);
+        return;
+    }
+    if (!out_) return;
+    line_.clear();
+    appendFieldsLine(line_, t, frame, kind, fields, count);
+    line_ += '\n';
+    std::fwrite(line_.data(), 1, line_.size(), out_);
 }
 
 void TraceWriter::close() {

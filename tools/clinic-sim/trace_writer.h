@@ -24,6 +24,12 @@ public:
     // Whether events() keeps the events (errors are counted either way).
     void keepEvents(bool keep) { keep_ = keep; }
     void write(const eng::Json& event) override;
+    // Written straight to the file when no events are kept: the same bytes
+    // as write() gives, without building JSON.
+    void writeFields(double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
+                     size_t count) override;
+    // Nothing but errors is wanted when the events are neither kept nor written.
+    bool recording() const override { return keep_ || out_; }
     void close();
 
     const std::vector<eng::Json>& events() const { return events_; }
@@ -40,6 +46,7 @@ private:
     std::vector<eng::Json> events_;
     int errors_ = 0;
     std::string firstError_, lastError_;
+    std::string line_;  // reused by writeFields
 };
 
 // A copy of value with every floating-point number rounded to 4 decimals
@@ -48,5 +55,10 @@ eng::Json roundedNumbers(const eng::Json& value);
 
 // The event as its trace line (no newline); invalid UTF-8 is replaced.
 std::string traceLine(const eng::Json& event);
+
+// The line traceLine(roundedNumbers(fieldsEvent(...))) gives, appended to out
+// without building JSON.
+void appendFieldsLine(std::string& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
+                      size_t count);
 
 }  // namespace sim
