@@ -9,6 +9,7 @@
 
 #include "engine/director.h"
 #include "scenes/hand/hand_surgery.h"
+#include "bench/scene_build.h"
 #include "tests/scenes/hand/hand_play.h"
 
 namespace {
@@ -18,19 +19,7 @@ double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 void BM_BuildHandScene(benchmark::State& state) {
     handtest::HandPlay play;  // a launched engine with the catalog read
-    eng::Director* director = eng::Director::getInstance();
-    director->setTraceSink(nullptr);
-    for (auto _ : state) {
-        std::shared_ptr<eng::Scene> scene = handSurgery::createScene();
-        benchmark::DoNotOptimize(scene.get());
-        scene.reset();
-        // A released scene's timers and actions are swept by the next frame;
-        // with no frames between builds they would pile up and every release
-        // would walk them all.
-        state.PauseTiming();
-        director->mainLoop();
-        state.ResumeTiming();
-    }
+    benchsupport::measureSceneBuilds(state, &handSurgery::createScene);
 }
 BENCHMARK(BM_BuildHandScene)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 

@@ -9,17 +9,14 @@
 #include "engine/director.h"
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
+#include "bench/scene_build.h"
 #include "tests/scenes/palm/palm_play.h"
 
 namespace {
 
 void BM_BuildPalmScene(benchmark::State& state) {
     palmtest::PalmPlay game;  // a launched engine with the project's catalog
-    eng::Director::getInstance()->setTraceSink(nullptr);
-    for (auto _ : state) {
-        std::shared_ptr<eng::Scene> scene = palmSurgery::createScene();
-        benchmark::DoNotOptimize(scene.get());
-    }
+    benchsupport::measureSceneBuilds(state, &palmSurgery::createScene);
 }
 BENCHMARK(BM_BuildPalmScene)->Unit(benchmark::kMicrosecond);
 

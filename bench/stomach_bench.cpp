@@ -9,6 +9,7 @@
 
 #include "engine/director.h"
 #include "scenes/stomach/stomach_surgery.h"
+#include "bench/scene_build.h"
 #include "tests/scenes/stomach/stomach_play.h"
 
 namespace {
@@ -18,10 +19,7 @@ double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 void BM_BuildStomachScene(benchmark::State& state) {
     stomachtest::StomachPlay play;  // a launched engine with the catalog read
-    for (auto _ : state) {
-        std::shared_ptr<eng::Scene> scene = StomachSurgery::createScene();
-        benchmark::DoNotOptimize(scene.get());
-    }
+    benchsupport::measureSceneBuilds(state, &StomachSurgery::createScene);
 }
 BENCHMARK(BM_BuildStomachScene)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
