@@ -63,8 +63,8 @@ void Shoulder_Surgery::holdStapler() {
 }
 
 void Shoulder_Surgery::tapStaple() {
-    for (s_.loopIndex = 1; s_.loopIndex <= kStaples; ++s_.loopIndex) {
-        if (node(nth(Pic::Staple1, s_.loopIndex))->getOpacity() != 255 || !hits(Pic::Stapler)) continue;
+    for (int k = 1; k <= kStaples; ++k) {
+        if (node(nth(Pic::Staple1, k))->getOpacity() != 255 || !hits(Pic::Stapler)) continue;
         s_.staplerState = kTapBusy;
         audio().playEffect("Nail_cut.mp3");
         ++s_.stepCount;
@@ -104,8 +104,8 @@ void Shoulder_Surgery::holdSew() {
 }
 
 void Shoulder_Surgery::tapStitch() {
-    for (s_.loopIndex = 1; s_.loopIndex <= kStitches; ++s_.loopIndex) {
-        if (node(nth(Pic::Stitch1, s_.loopIndex))->getOpacity() != 255 || !hits(Pic::Sew)) continue;
+    for (int k = 1; k <= kStitches; ++k) {
+        if (node(nth(Pic::Stitch1, k))->getOpacity() != 255 || !hits(Pic::Sew)) continue;
         s_.sewState = kTapBusy;
         audio().playEffect("machine_swipe.mp3");
         ++s_.stepCount;

@@ -19,13 +19,6 @@ namespace {
 
 Audio& audio() { return Director::getInstance()->audio(); }
 
-// An auto path: the tool jumps to the line's start, draws for 2 s, goes back
-// to the return point and hides while its meter fills.
-struct AutoPath {
-    Pic tool, meter;
-    const char* sound;
-    surgery::Place start, end;
-};
 constexpr AutoPath kMarkerPath{Pic::Marker, Pic::Line, "paper-rip.mp3", {431, 485}, {391, 321}};
 constexpr AutoPath kScalpelPath{Pic::Scalpel, Pic::Cut, "maker_knife_cut.mp3", {413, 553}, {376, 385}};
 
@@ -37,7 +30,7 @@ constexpr float kTrackStart = 521, kTrackEnd = 640, kTrackY = 615;
 void Shoulder_Surgery::holdMarker() {
     if (!hold(toolRow(Tool::Marker))) return;
     s_.markerState = kDone;
-    runAutoPath(kMarkerPath.tool, kMarkerPath.meter, kMarkerPath.sound, kMarkerPath.start, kMarkerPath.end);
+    runAutoPath(kMarkerPath);
     s_.stage = kScalpelStage;
     showThumbnailAfter(Pic::MarkerThumb, 2.5f);
     schedulePlateToolBack(2.5f);
@@ -47,20 +40,19 @@ void Shoulder_Surgery::holdMarker() {
 void Shoulder_Surgery::holdScalpel() {
     if (!hold(toolRow(Tool::Scalpel))) return;
     s_.scalpelState = kDone;
-    runAutoPath(kScalpelPath.tool, kScalpelPath.meter, kScalpelPath.sound, kScalpelPath.start, kScalpelPath.end);
+    runAutoPath(kScalpelPath);
     s_.stage = kClampStage;
     showThumbnailAfter(Pic::ScalpelThumb, 2.5f);
     schedulePlateToolBack(3);
     schedulePraise(2);
 }
 
-void Shoulder_Surgery::runAutoPath(Pic tool, Pic meterPic, const char* sound, surgery::Place start,
-                                   surgery::Place end) {
-    audio().playEffect(sound);
-    Node* held = node(tool);
-    held->setPosition(start.laidOut());
-    held->runAction(sequence(moveTo(2, end.laidOut()), moveTo(0.5f, s_.returnPoint), hide()));
-    node(meterPic)->runAction(sequence(progressTo(2, 100), callFunc([this] { burstAt(338, 609); })));
+void Shoulder_Surgery::runAutoPath(const AutoPath& path) {
+    audio().playEffect(path.sound);
+    Node* held = node(path.tool);
+    held->setPosition(path.start.laidOut());
+    held->runAction(sequence(moveTo(2, path.end.laidOut()), moveTo(0.5f, s_.returnPoint), hide()));
+    node(path.meter)->runAction(sequence(progressTo(2, 100), callFunc([this] { burstAt(338, 609); })));
 }
 
 // --- clamp remote and knob ---------------------------------------------------------------------

@@ -26,7 +26,7 @@ constexpr int kTapAwaited = 2, kTapBusy = 3;
 constexpr int kAllPartsPlaced = 2;
 
 struct State {
-    int loopIndex = 0;
+    int loopIndex = 0;  // loop index of the last offer's loops (kept between them)
     int stage = kStartMarker;
     int traySoundFlag = 0;  // 0 after an offer began, 1 once the carrier's sound played
     int scissorsState = 0;

@@ -13,7 +13,6 @@
 
 #include "engine/node.h"
 #include "engine/touch.h"
-#include "scenes/common/place.h"
 #include "scenes/common/scene_touch.h"
 #include "scenes/shoulder/shoulder_pictures.h"
 #include "scenes/shoulder/shoulder_state.h"
@@ -128,8 +127,7 @@ private:
 
     // Step ends.
     void finishRub(int nextStage, int doneState, float burstX, float burstY);
-    void runAutoPath(shoulder::Pic tool, shoulder::Pic meter, const char* sound, surgery::Place start,
-                     surgery::Place end);
+    void runAutoPath(const shoulder::AutoPath& path);
     void openClamp();
     void placeHandPart(int k);
 

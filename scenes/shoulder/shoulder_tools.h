@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "scenes/common/place.h"
 #include "scenes/shoulder/shoulder_pictures.h"
 #include "scenes/shoulder/shoulder_state.h"
 
@@ -49,7 +50,16 @@ inline constexpr std::array<ToolRow, 9> kTools = {{
 
 constexpr const ToolRow& toolRow(Tool tool) { return kTools[static_cast<size_t>(tool)]; }
 
-// The tip sensor's offset and the plate's places.
+// An auto path of the marker or the scalpel: once its tip meets the line's
+// start the tool jumps to `start`, draws to `end` in 2 s, goes back to the
+// return point and hides, while its meter fills.
+struct AutoPath {
+    Pic tool, meter;
+    const char* sound;
+    surgery::Place start, end;
+};
+
+// The tool plate's places.
 inline constexpr float kPlateInX = 204, kPlateOutX = -204, kPlateY = 75;
 
 }  // namespace shoulder

@@ -3,8 +3,6 @@
 // end the handler). Moved: one block per held state, in the same order, so a
 // block that changes its state may let a later one run in the same move.
 // Ended: the tool return of each tool still held. One finger drives the scene.
-#include "app/globals.h"
-#include "engine/director.h"
 #include "scenes/common/scene_buttons.h"
 #include "scenes/common/surgery_frame.h"
 #include "scenes/shoulder/shoulder_surgery.h"
