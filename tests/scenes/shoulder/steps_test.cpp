@@ -20,6 +20,36 @@ std::vector<double> playTimes(const sim::TraceWriter& trace, size_t since, const
     return out;
 }
 
+// --- set-up -------------------------------------------------------------------------------------
+
+TEST_F(ShoulderTest, SetUpLeavesEveryStepWaiting) {
+    EXPECT_EQ(scene().getTag(), 400);
+    EXPECT_EQ(node(Pic::ZoomShoulder)->getScaleX(), 0);
+    EXPECT_EQ(node(Pic::ZoomShoulder)->getScaleY(), 0);
+    struct MeterCase {
+        Pic meter;
+        eng::Vec2 midpoint;
+    };
+    for (const MeterCase& m : {MeterCase{Pic::ProgressFront, {1, 0}}, MeterCase{Pic::Line, {0, 1}},
+                               MeterCase{Pic::Cut, {0, 1}}}) {
+        EXPECT_EQ(scene().meter(m.meter)->getPercentage(), 0);
+        EXPECT_EQ(scene().meter(m.meter)->getMidpoint(), m.midpoint);
+    }
+    EXPECT_EQ(node(Pic::ProgressBack)->getPosition(), P(-80, 503));
+    // Runs flag the pictures not reached yet.
+    EXPECT_EQ(node(Pic::Staple1)->getOpacity(), 255);
+    for (int k = 2; k <= 6; ++k) EXPECT_EQ(node(nth(Pic::Staple1, k))->getOpacity(), 254) << "staple " << k;
+    EXPECT_EQ(node(Pic::Stitch1)->getOpacity(), 255);
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(node(nth(Pic::Stitch1, k))->getOpacity(), 254) << "stitch " << k;
+    EXPECT_EQ(node(Pic::HandThumb3)->getGlobalZOrder(), 1);
+    EXPECT_EQ(node(Pic::Iodine)->getParent(), node(Pic::SprayRobot));
+    EXPECT_EQ(node(Pic::StaplerHandle)->getAnchorPoint(), eng::Vec2(1, 0.5f));
+    // The carrier's two frames run from the start.
+    EXPECT_GT(node(Pic::Carrier)->getNumberOfRunningActions(), 0);
+    game.wait(0.15);
+    EXPECT_EQ(node(Pic::Carrier)->pictureFile(), "jorv_tool_2_pardo.png");
+}
+
 // --- start marker and offers ------------------------------------------------------------------
 
 TEST_F(ShoulderTest, StartMarkerOpensTheZoomViewOnce) {
