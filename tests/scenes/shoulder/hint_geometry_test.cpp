@@ -1,0 +1,121 @@
+// Every hint of the shoulder surgery points at something the player can use,
+// with the catalog's picture sizes: the hint hand's fingertip (at the left
+// edge of its picture) starts a drag hint on the offered tool and ends it
+// inside the step's target, and a tap pointer's fingertip lies on what is to
+// be tapped. Also the knob's reach to its end sensor.
+#include <ostream>
+
+#include "scenes/shoulder/shoulder_offers.h"
+#include "tests/scenes/shoulder/shoulder_fixture.h"
+
+namespace shouldertest {
+namespace {
+
+using surgery::Place;
+
+// The box node would have at `at` with scale k (its own state is kept).
+eng::Rect boxAt(eng::Node* node, eng::Vec2 at, float k) {
+    const eng::Vec2 keepAt = node->getPosition();
+    const float keepX = node->getScaleX(), keepY = node->getScaleY();
+    node->setPosition(at);
+    node->setScale(k);
+    const eng::Rect box = node->getBoundingBox();
+    node->setPosition(keepAt);
+    node->setScale(keepX, keepY);
+    return box;
+}
+
+class HintTest : public ShoulderTest {
+protected:
+    // Where the hint hand's fingertip is when the hand stands at `at`.
+    eng::Vec2 fingertip(eng::Vec2 at) {
+        const eng::Rect hand = boxAt(node(Pic::HintHand), at, layout::scale());
+        return {hand.minX() + 2, at.y};
+    }
+};
+
+struct DragHintCase {
+    const char* name;
+    int hint;
+    Pic tool;
+    Place toolAt;
+    float toolScale;
+    Pic target;
+    Place targetAt;
+    float targetScale;
+};
+
+void PrintTo(const DragHintCase& c, std::ostream* os) { *os << c.name; }
+
+const DragHintCase kDragCases[] = {
+    {"ScissorsOntoTheWound", 1, Pic::ScissorsThumb, {197, 80}, 1, Pic::WoundSensor, {313, 621}, 5},
+    {"SprayRobot", 1, Pic::SprayRobot, {202, 216}, 1, Pic::SprayTargetSensor, {317, 626}, 1},
+    {"ScissorsOntoTheLiquid", 1, Pic::ScissorsThumb, {197, 80}, 1, Pic::Liquid, {317, 616}, 1},
+    {"Marker", 2, Pic::MarkerThumb, {197, 80}, 1, Pic::LineStartSensor, {348, 691}, 1},
+    {"Scalpel", 2, Pic::ScalpelThumb, {197, 80}, 1, Pic::LineStartSensor, {348, 691}, 1},
+    {"Remote", 3, Pic::RemoteThumb, {197, 80}, 0.5f, Pic::RemoteSensor, {571, 609}, 1},
+    {"Tweezer", 4, Pic::TweezerThumb, {197, 80}, 0.7f, Pic::BoneSensor, {312, 549}, 1},
+    {"Gadget", 4, Pic::GadgetThumb, {197, 80}, 1, Pic::GadgetSensor, {318, 565}, 0.2f},
+    {"Stapler", 5, Pic::StaplerThumb, {197, 80}, 1, Pic::StaplerSensor, {362, 722}, 0.3f},
+    {"SewingMachine", 6, Pic::SewThumb, {197, 80}, 1, Pic::SewSensor, {401, 791}, 1},
+    {"ThirdHandPart", 7, Pic::HandThumb3, {197, 80}, 1, Pic::HandPartSensor3, {257, 314}, 1},
+    {"SecondHandPart", 8, Pic::HandThumb2, {197, 80}, 1, Pic::HandPartSensor2, {206, 204}, 1},
+    {"FirstHandPart", 9, Pic::HandThumb1, {197, 80}, 1, Pic::HandPartSensor1, {204, 121}, 0.3f},
+};
+
+class DragHintPoints : public HintTest, public ::testing::WithParamInterface<DragHintCase> {};
+
+TEST_P(DragHintPoints, StartsOnTheToolAndEndsInsideTheTarget) {
+    const DragHintCase& c = GetParam();
+    const shoulder::HintPath& path = shoulder::kHintPaths[static_cast<size_t>(c.hint - 1)];
+    const eng::Rect tool = boxAt(node(c.tool), c.toolAt.laidOut(), layout::scale(c.toolScale));
+    EXPECT_TRUE(tool.containsPoint(fingertip(path.from.laidOut()))) << "the hint starts off the tool";
+    const eng::Rect target = boxAt(node(c.target), c.targetAt.laidOut(), layout::scale(c.targetScale));
+    EXPECT_TRUE(target.containsPoint(fingertip(path.to.laidOut()))) << "the hint ends off the target";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDragHint, DragHintPoints, ::testing::ValuesIn(kDragCases),
+                         [](const ::testing::TestParamInfo<DragHintCase>& row) { return row.param.name; });
+
+struct TapHintCase {
+    const char* name;
+    Place point;
+    Pic target;
+    Place targetAt;
+    float targetScale;
+};
+
+void PrintTo(const TapHintCase& c, std::ostream* os) { *os << c.name; }
+
+const TapHintCase kTapCases[] = {
+    {"StartMarker", shoulder::kTapPoint1, Pic::StartSensor, {229, 294}, 2},
+    {"ClampTap", shoulder::kTapPoint2, Pic::ClampTapSensor, {257, 375}, 1},
+    {"Dustbin", shoulder::kTapPoint3, Pic::DustbinBack, {148, 164}, 1},
+    // The stapler stands where its tip met its place; the first staple nudges it.
+    {"FirstStaple", shoulder::kTapPoint4, Pic::Stapler, {416, 631}, 1},
+    {"SecondStaple", shoulder::kTapPoint5, Pic::Stapler, {406, 601}, 1},
+    {"FirstStitch", shoulder::kTapPoint6, Pic::Sew, {529, 653}, 1},
+    {"SecondStitch", shoulder::kTapPoint7, Pic::Sew, {553, 529}, 1},
+};
+
+class TapHintPoints : public HintTest, public ::testing::WithParamInterface<TapHintCase> {};
+
+TEST_P(TapHintPoints, PointerPointsInsideWhatIsTapped) {
+    const TapHintCase& c = GetParam();
+    const eng::Rect target = boxAt(node(c.target), c.targetAt.laidOut(), layout::scale(c.targetScale));
+    EXPECT_TRUE(target.containsPoint(fingertip(c.point.laidOut())));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTapHint, TapHintPoints, ::testing::ValuesIn(kTapCases),
+                         [](const ::testing::TestParamInfo<TapHintCase>& row) { return row.param.name; });
+
+TEST_F(ShoulderTest, KnobReachesItsEndSensorOnlyTowardsTheEndOfItsTrack) {
+    eng::Node* knob = node(Pic::Knob);
+    const eng::Rect sensor = node(Pic::KnobSensor)->getBoundingBox();
+    EXPECT_GE(knob->getBoundingBox().size.width + sensor.size.width, 90);
+    EXPECT_TRUE(boxAt(knob, P(640, 615), layout::scale()).intersectsRect(sensor));
+    EXPECT_FALSE(boxAt(knob, P(521, 615), layout::scale()).intersectsRect(sensor));
+}
+
+}  // namespace
+}  // namespace shouldertest
