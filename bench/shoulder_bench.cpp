@@ -13,6 +13,7 @@
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
 #include "scenes/shoulder/shoulder_surgery.h"
+#include "bench/scene_build.h"
 #include "tests/scenes/shoulder/shoulder_play.h"
 
 namespace {
@@ -22,11 +23,7 @@ double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 void BM_BuildShoulderScene(benchmark::State& state) {
     shouldertest::ShoulderPlay play;  // a launched engine with the catalog read
-    eng::Director::getInstance()->setTraceSink(nullptr);
-    for (auto _ : state) {
-        std::shared_ptr<eng::Scene> scene = Shoulder_Surgery::createScene();
-        benchmark::DoNotOptimize(scene.get());
-    }
+    benchsupport::measureSceneBuilds(state, &Shoulder_Surgery::createScene);
 }
 BENCHMARK(BM_BuildShoulderScene)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
