@@ -6,6 +6,7 @@
 
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_hints.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/layout.h"
 
@@ -17,21 +18,15 @@ namespace {
 
 Vec2 P(float x, float y) { return layout::point(x, y); }
 
-struct HintRow {
-    int type;
-    Place from, to;
-    float rotation;  // drag hints only
-};
-
 // Drag hints of distHand: 1 from the plucker to the old gadgets, 2 from the
 // held gadget to the dustbin.
-const HintRow kDragHints[] = {
+const arm::HintRow kDragHints[] = {
     {1, {-15, 861, 676, 0}, {-15, 309, 534, 0}, 0},
     {2, {386, 471}, {114, 354}, 270},
 };
 
 // Panel hints of panelHand, all from the tool plate.
-const HintRow kPanelHints[] = {
+const arm::HintRow kPanelHints[] = {
     {1, {220, 151}, {442, 348}, 0},   // injection, fourth new gadget
     {2, {220, 151}, {450, 643}, 0},   // pen, cutter, stitch tools, second new gadget
     {3, {220, 151}, {364, 421}, 0},   // first bone plate
@@ -41,12 +36,19 @@ const HintRow kPanelHints[] = {
 };
 
 template <size_t N>
-const HintRow* hintRow(const HintRow (&rows)[N], int type) {
-    auto it = std::find_if(std::begin(rows), std::end(rows), [type](const HintRow& r) { return r.type == type; });
+const arm::HintRow* hintRow(const arm::HintRow (&rows)[N], int type) {
+    auto it = std::find_if(std::begin(rows), std::end(rows), [type](const arm::HintRow& r) { return r.type == type; });
     return it == std::end(rows) ? nullptr : &*it;
 }
 
 }  // namespace
+
+namespace arm {
+
+const HintRow* dragHint(int type) { return hintRow(kDragHints, type); }
+const HintRow* panelHint(int type) { return hintRow(kPanelHints, type); }
+
+}  // namespace arm
 
 // --- tool carrier ------------------------------------------------------------------------
 
@@ -66,7 +68,7 @@ void Armsurgery::runAnimStop() { moveCarrier(0.1f, 0.5f, Place{148, 280, 0, 1500
 // --- hint hands ----------------------------------------------------------------------------
 
 void Armsurgery::handDistCount(int type) {
-    const HintRow* row = hintRow(kDragHints, type);
+    const arm::HintRow* row = arm::dragHint(type);
     if (!row) return;
     Node* hand = node(Pic::DistHand);
     hand->stopAllActions();
@@ -83,7 +85,7 @@ void Armsurgery::handDists(Vec2 from, Vec2 to) {
 }
 
 void Armsurgery::panelHandCount(int type) {
-    const HintRow* row = hintRow(kPanelHints, type);
+    const arm::HintRow* row = arm::panelHint(type);
     if (!row) return;
     node(Pic::PanelHand)->stopAllActions();
     panelHands(row->from.laidOut(), row->to.laidOut());

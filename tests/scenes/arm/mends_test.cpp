@@ -39,8 +39,10 @@ TEST_F(ArmTest, PluckerReleasedBeforeAnyGrabPutsNothingBack) {
     game.down(grip);
     game.move(grip + eng::Vec2(0, -10));  // the tip stays above every gadget
     ASSERT_EQ(state().heldGadget, 0);
+    const eng::Vec2 backBefore = pic(Pic::PlukerBack)->getPosition();
     game.up(grip);
     EXPECT_EQ(stage(), kPluckerReturning);
+    EXPECT_EQ(pic(Pic::PlukerBack)->getPosition(), backBefore) << "the release moved a picture at once";
     game.wait(1.3);
     EXPECT_EQ(stage(), kPluckerWaiting);
     // The picture made before the first gadget is the plucker's back: it flies
@@ -57,6 +59,8 @@ TEST_F(ArmTest, ClosedClampLeavesTheScreenWhole) {
     game.wait(2);
     const eng::Rect box = pic(Pic::ClampClose)->getBoundingBox();
     EXPECT_GT(box.minY(), 1024) << "a part of the clamp stays on the screen";
+    // Straight up: no second move pulls it towards the lower left corner.
+    EXPECT_FLOAT_EQ(pic(Pic::ClampClose)->getPositionX(), P(389, 0).x);
 }
 
 // --- answers only once the remote or the carrier has arrived ----------------------------------------
