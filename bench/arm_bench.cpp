@@ -1,4 +1,4 @@
-// Costs of the arm surgery: building the whole scene (108 pictures and three
+// Costs of the arm surgery: building the whole scene (105 pictures and three
 // meters, listeners and the banner poll), and one frame of its busiest
 // moments: the glove stitches sewing themselves (the 31-leg path, eight
 // stitch sequences, the carrier's frames and the blinking hints) and a frame
