@@ -180,6 +180,43 @@ TEST_F(ArmTest, AfterTheSeventhGadgetTheCarrierBringsTheInjection) {
     EXPECT_LT(pic(Pic::Dustbin)->getBoundingBox().maxX(), 0);
 }
 
+// --- the clamp remote's two presses ------------------------------------------------------------------
+
+TEST_F(ArmTest, FirstPressOpensTheWoundAndSendsTheGameBackToThePen) {
+    game.reachArrived("first press");
+    ASSERT_EQ(stage(), kRemoteWaiting);
+    game.finish("first press");
+    EXPECT_EQ(state().clampPresses, 1);
+    EXPECT_EQ(static_cast<eng::ProgressBar*>(pic(Pic::LineBar))->getPercentage(), 0);
+    EXPECT_TRUE(pic(Pic::LineBar)->isVisible());
+    game.wait(3.9);
+    EXPECT_FALSE(pic(Pic::Indicator)->isVisible());  // the ring shows again only 4 s after the press
+    game.wait(0.2);
+    EXPECT_TRUE(pic(Pic::Indicator)->isVisible());
+    EXPECT_EQ(pic(Pic::Indicator)->getPosition(), P(390, 625));
+    EXPECT_TRUE(pic(Pic::Gloves4)->isVisible());
+    EXPECT_GT(pic(Pic::ClampOpen)->getBoundingBox().minY(), 1024);
+    game.wait(0.5);
+    EXPECT_EQ(stage(), kPenWaiting);
+    EXPECT_TRUE(pic(Pic::TrayPanelPen)->isVisible());
+}
+
+TEST_F(ArmTest, SecondCutFillsTheArmOpeningAndTheSecondPressOffersBothPlates) {
+    game.reachArrived("second press");
+    EXPECT_EQ(static_cast<eng::ProgressBar*>(pic(Pic::HandOpen1Bar))->getPercentage(), 100);
+    EXPECT_FLOAT_EQ(pic(Pic::UsePen)->getRotation(), 60);  // kept from the first pass
+    game.finish("second press");
+    EXPECT_EQ(state().clampPresses, 2);
+    EXPECT_EQ(stage(), kArriving);
+    game.wait(4.8);  // the carrier brings the plates
+    EXPECT_EQ(stage(), kPlate1Waiting);
+    EXPECT_TRUE(pic(Pic::HandOpen4)->isVisible());
+    EXPECT_FALSE(pic(Pic::Gloves4)->isVisible());
+    EXPECT_TRUE(pic(Pic::TrayBoneplatePanel1)->isVisible());
+    EXPECT_TRUE(pic(Pic::TrayBoneplatePanel2)->isVisible());
+    EXPECT_GT(pic(Pic::ClampOpen)->getBoundingBox().minY(), 1024);
+}
+
 // --- tool returns and the tool plate ---------------------------------------------------------------
 
 TEST_F(ArmTest, ReleasedPenGoesBackAndIsPickedUpAgainFromItsThumbnail) {
