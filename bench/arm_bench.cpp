@@ -5,6 +5,7 @@
 // of the celebration with its confetti flying.
 #include <benchmark/benchmark.h>
 
+#include "bench/scene_build.h"
 #include "engine/director.h"
 #include "engine/particles.h"
 #include "tests/scenes/arm/arm_play.h"
@@ -13,11 +14,7 @@ namespace {
 
 void BM_BuildArmScene(benchmark::State& state) {
     armtest::ArmPlay game;  // a launched engine with the project's catalog
-    eng::Director::getInstance()->setTraceSink(nullptr);
-    for (auto _ : state) {
-        std::shared_ptr<eng::Scene> scene = Armsurgery::createScene();
-        benchmark::DoNotOptimize(scene.get());
-    }
+    benchsupport::measureSceneBuilds(state, &Armsurgery::createScene);
 }
 BENCHMARK(BM_BuildArmScene)->Unit(benchmark::kMicrosecond);
 
