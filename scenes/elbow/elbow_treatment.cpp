@@ -29,17 +29,18 @@ const SoundGate kRubSound{9103, "rubbing_cream.mp3", 3.24f};
 void VelmoArm::holdNapkin() {
     Node* napkin = picture(Pic::NapkinUse);
     napkin->setPosition(touchPoint_);
+    const Rect napkinBox = napkin->getBoundingBox();
     for (int k = 1; k <= kDrops; ++k) {
-        Sprite* drop = pic(Pic::Drop1, k);
+        const Node* drop = picture(nth(Pic::Drop1, k));
         if (drop->getScaleX() != 1 || drop->getScaleY() != 1) continue;  // wiped already
-        if (!drop->getBoundingBox().intersectsRect(napkin->getBoundingBox())) continue;
+        if (!drop->getBoundingBox().intersectsRect(napkinBox)) continue;
         wipeDrop(k);
         if (stage_ != kNapkinHeld) return;  // the last drop ended the step
     }
 }
 
 void VelmoArm::wipeDrop(int k) {
-    Sprite* drop = pic(Pic::Drop1, k);
+    Node* drop = picture(nth(Pic::Drop1, k));
     parkHint();
     // Stops at 0: a drop in the pause of its drip counts as wiped, never wraps to full.
     drop->setOpacity(static_cast<uint8_t>(std::max(0, drop->getOpacity() - kNapkinStep)));
