@@ -64,26 +64,26 @@ const std::vector<testsupport::StepSound> kStepSounds = {
     {"next button", "button_tap_new.mp3"},
 };
 
-class Walkthrough : public ::testing::Test {
+class ElbowWalkthrough : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { result = new sim::Result(playWalkthrough()); }
     static void TearDownTestSuite() { delete result; }
     static sim::Result* result;
 };
-sim::Result* Walkthrough::result = nullptr;
+sim::Result* ElbowWalkthrough::result = nullptr;
 
-TEST_F(Walkthrough, RunsCleanToTheCompletionScreenOfLevelOne) {
+TEST_F(ElbowWalkthrough, RunsCleanToTheCompletionScreenOfLevelOne) {
     testsupport::expectCleanRunToCompletion(*result, 1);
     const std::vector<std::string> scenes = simtest::sceneNames(*result);
     ASSERT_GE(scenes.size(), 2u);
     EXPECT_EQ(scenes[scenes.size() - 2], "VelmoArm");
 }
 
-TEST_F(Walkthrough, EveryStepPlaysItsSoundInOrder) {
+TEST_F(ElbowWalkthrough, EveryStepPlaysItsSoundInOrder) {
     EXPECT_EQ(testsupport::missingStepSound(*result, kStepSounds), "");
 }
 
-TEST_F(Walkthrough, ThreeTimerPopupsEachStopTheirClock) {
+TEST_F(ElbowWalkthrough, ThreeTimerPopupsEachStopTheirClock) {
     // Each count's end stops every effect: three clocks, three stops after them.
     int clocks = 0, stopsAfterClock = 0;
     bool clockRunning = false;
@@ -102,7 +102,7 @@ TEST_F(Walkthrough, ThreeTimerPopupsEachStopTheirClock) {
     EXPECT_EQ(stopsAfterClock, 3);
 }
 
-TEST_F(Walkthrough, SameSeedGivesTheSameTrace) {
+TEST_F(ElbowWalkthrough, SameSeedGivesTheSameTrace) {
     const sim::Result again = playWalkthrough();
     ASSERT_EQ(again.trace.size(), result->trace.size());
     EXPECT_TRUE(again.trace == result->trace);
