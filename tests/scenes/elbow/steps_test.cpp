@@ -3,6 +3,7 @@
 // buttons, played in-process and checked on the scene's state.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/label.h"
@@ -149,5 +150,58 @@ TEST_F(ElbowTest, AfterTheLastPartOnlyTheNextButtonLeadsOn) {
     game.play("tap @next_btn.png\nwait 0.1\n");
     EXPECT_EQ(game.surgery(), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// --- every hint ends on its target, give or take a fingertip -------------------------
+
+constexpr float kFingertip = 60;
+
+struct HintCase {
+    const char* name;
+    float endX, endY;  // where the hint hand glides to, or the pointer bounces
+    Pic target;
+    float atX, atY;    // the target's place while the hint runs
+    float scale;       // and its scale then
+};
+
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
+
+class HintTarget : public ElbowTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(HintTarget, EndsWithinAFingertipOfItsTarget) {
+    const HintCase& c = GetParam();
+    const eng::Size size = node(c.target)->getContentSize();
+    const float gapX = std::abs(c.endX - c.atX) - size.width * c.scale / 2;
+    const float gapY = std::abs(c.endY - c.atY) - size.height * c.scale / 2;
+    EXPECT_LE(gapX, kFingertip);
+    EXPECT_LE(gapY, kFingertip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elbow, HintTarget,
+    ::testing::Values(HintCase{"gadgets_to_the_bin", 424, 274, Pic::Dustbin, 188, 178, 1},
+                      HintCase{"robot_to_the_wound", 517, 380, Pic::Injury, 395, 527, 1},
+                      HintCase{"old_bones_to_the_bin", 357, 252, Pic::Dustbin, 188, 178, 1},
+                      HintCase{"first_steel_bone_to_the_joint", 491, 493, Pic::SurgeryBone, 386, 517, 1},
+                      HintCase{"second_steel_bone_to_the_joint", 475, 493, Pic::SurgeryBone, 386, 517, 1},
+                      HintCase{"marker_and_sewing_tool_to_the_seam", 270, 803, Pic::CircleRing2, 191, 834, 0.8f},
+                      HintCase{"napkin_to_the_drops", 557, 543, nth(Pic::Drop1, 15), 495, 498, 1},
+                      HintCase{"skin_cotton_to_the_liquid", 557, 543, Pic::Liquid1, 388, 531, 1},
+                      HintCase{"cotton_and_bandages_to_the_cut", 557, 543, Pic::Close4, 386, 517, 1},
+                      HintCase{"syringe_to_its_ring", 541, 311, Pic::CircleRing1, 398, 302, 0.8f},
+                      HintCase{"bone_marker_and_cutter_to_the_ring", 502, 764, Pic::CircleRing3, 374, 786, 0.8f},
+                      HintCase{"first_part_to_its_ghost", 572, 728, Pic::NewGadgetShadow1, 392, 582, 1},
+                      HintCase{"second_part_to_its_ghost", 562, 350, nth(Pic::NewGadgetShadow1, 2), 387, 565, 1},
+                      HintCase{"third_part_to_its_ghost", 635, 750, nth(Pic::NewGadgetShadow1, 3), 394, 581, 1},
+                      HintCase{"fourth_part_to_its_ghost", 525, 699, Pic::NewGadgetShadow4, 394, 583, 1},
+                      HintCase{"stitch_tool_to_its_ring", 495, 744, Pic::CircleRing4, 374, 786, 1},
+                      HintCase{"pointer_on_the_plate", 343, 134, Pic::ToolPlate, 151, 129, 1},
+                      HintCase{"pointer_on_the_spray_robot", 543, 599, Pic::SprayRobot, 373, 813, 1},
+                      HintCase{"pointer_on_the_clamp_button_to_open", 215, 757, Pic::ClampButton, 110, 758, 1},
+                      HintCase{"pointer_on_the_clamp_button_to_close", 314, 757, Pic::ClampButton, 205, 758, 1}),
+    [](const ::testing::TestParamInfo<HintCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
