@@ -90,7 +90,7 @@ using M = Motion;
 
 #define SPOTS(a) a, static_cast<int>(sizeof(a) / sizeof((a)[0]))
 
-const PictureRow kRows[] = {
+constexpr PictureRow kRows[] = {
     {P::Background, 1, "backgroundtirsa.png", K::Picture, In::Scene, SPOTS(kCentre), 0, shown, plain, M::None},
     {P::CharacterHand, 1, "character_handtirsa.png", K::Picture, In::Scene, SPOTS(kArm), 0, shown, plain, M::None},
     {P::BrokenGadget1, 3, "broken_gadget_%dtirsa.png", K::Picture, In::Scene, SPOTS(kGadgets), 0, shown, plain,
@@ -228,8 +228,9 @@ const std::array<LabelRow, kLabelCount> kLabels{{
     {"0", 328, 850, 0, kBlue},
 }};
 
-// Each row starts at the role after the previous row's last picture.
-bool rowsFollowRoles() {
+// Each row starts at the role after the previous row's last picture, and
+// gives one place for the run or one for each of its pictures.
+constexpr bool rowsFollowRoles() {
     int next = 0;
     for (const PictureRow& row : kRows) {
         if (static_cast<int>(row.first) != next) return false;
@@ -238,12 +239,12 @@ bool rowsFollowRoles() {
     }
     return next == kPicCount;
 }
-const bool kRowsChecked = rowsFollowRoles();
+static_assert(rowsFollowRoles(), "picture rows must follow the order of Pic");
 
 }  // namespace
 
 const PictureRow* pictureRows() { return kRows; }
-int pictureRowCount() { return kRowsChecked ? kRowCount : 0; }
+int pictureRowCount() { return kRowCount; }
 
 const char* fileOf(const PictureRow& row, int k, char (&buffer)[64]) {
     if (!std::strstr(row.file, "%d")) return row.file;

@@ -155,14 +155,15 @@ void VelmoArm::after(float seconds, std::function<void()> fn) { surgery::afterDe
 
 void VelmoArm::slidePlateOut(float wait) {
     Node* plate = picture(Pic::ToolPlate);
-    auto slide = callFunc([plate] {
-        plate->runAction(sequence(easeBackInOut(moveTo(1, plate->getPosition() - Vec2(1000, 0))), hide()));
-    });
+    // The slide's end is taken from where the plate stands when it starts.
+    auto slideFromHere = [plate] {
+        return sequence(easeBackInOut(moveTo(1, plate->getPosition() - Vec2(1000, 0))), hide());
+    };
     if (wait <= 0) {
-        plate->runAction(sequence(easeBackInOut(moveTo(1, plate->getPosition() - Vec2(1000, 0))), hide()));
+        plate->runAction(slideFromHere());
         return;
     }
-    plate->runAction(sequence(delay(wait), std::move(slide)));
+    plate->runAction(sequence(delay(wait), callFunc([plate, slideFromHere] { plate->runAction(slideFromHere()); })));
 }
 
 unsigned SoundGate::play(Node* host) const {
