@@ -41,7 +41,9 @@ void VelmoArm::holdStitchTool() {
     if (boxesMeet(Pic::TipSensor, Pic::Stitches1)) startStitches();
 }
 
-void VelmoArm::needleWiggle() { picture(Pic::HandStitchNeedle)->runAction(sequence(rotateTo(0.3f, 0), rotateTo(0.3f, 15))); }
+void VelmoArm::needleWiggle() {
+    picture(Pic::HandStitchNeedle)->runAction(sequence(rotateTo(0.3f, 0), rotateTo(0.3f, 15)));
+}
 
 void VelmoArm::startStitches() {
     parkHint();

@@ -82,6 +82,7 @@ constexpr Look scaled(float sx, float sy) { return {sx, sy}; }
 constexpr Look anchored(float ax, float ay) { return {1, 1, false, ax, ay}; }
 constexpr Look turned(float deg) { return {1, 1, false, 0.5f, 0.5f, deg}; }
 constexpr Look ring(float s) { return {s, s, true}; }
+constexpr Look clear{1, 1, false, 0.5f, 0.5f, 0, 0};
 
 using P = Pic;
 using K = Kind;
@@ -145,8 +146,7 @@ constexpr PictureRow kRows[] = {
     {P::WaterPouring, 1, "waterPouring.plist", K::Particles, In::SprayRobot, SPOTS(kPourSpout), 5, hidden,
      turned(290), M::None},
     {P::Liquid1, 1, "liquid1tirsa.png", K::Picture, In::Scene, SPOTS(kLiquid), 0, shown, scaled(0, 0), M::None},
-    {P::Liquid2, 1, "liquid2tirsa.png", K::Picture, In::Scene, SPOTS(kLiquid), 0, shown, {1, 1, false, 0.5f, 0.5f, 0, 0},
-     M::None},
+    {P::Liquid2, 1, "liquid2tirsa.png", K::Picture, In::Scene, SPOTS(kLiquid), 0, shown, clear, M::None},
     {P::SkinCottonPanel, 1, "skininjury_cottonpaneltirsa.png", K::Picture, In::Scene, SPOTS(kThumbUp), 6, shown,
      plain, M::None},
     {P::SkinCottonUse, 1, "skininjury_cottonusetirsa.png", K::Picture, In::Scene, SPOTS(kLowerLeft), 6, hidden,
