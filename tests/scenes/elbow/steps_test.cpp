@@ -43,6 +43,33 @@ TEST_F(ElbowTest, PickingUpTheFirstGadgetDoesNotBinIt) {
     EXPECT_EQ(stage(), kGadgetWaiting);
 }
 
+TEST_F(ElbowTest, DropsDripFromTheirPlaceForeverEvenWhileHidden) {
+    eng::Node* drop = node(Pic::Drop1);
+    const eng::Vec2 top = layout::point(335, 694);
+    ASSERT_FALSE(drop->isVisible());
+    game.wait(1.0);  // one frame of start-up already ran: the fall is almost done
+    EXPECT_NEAR(drop->getPosition().y, top.y - 50, 1);
+    EXPECT_LE(drop->getOpacity(), 5);
+    game.wait(0.35);  // the pause is over: back on top at full opacity
+    EXPECT_NEAR(drop->getPosition().y, top.y, 5);
+    game.wait(2.6);  // two more rounds fall to the same point, not lower
+    EXPECT_GE(drop->getPosition().y, top.y - 50 - 1e-3);
+    EXPECT_LE(drop->getPosition().y, top.y + 1e-3);
+}
+
+TEST_F(ElbowTest, GadgetLetGoBesideTheBinGoesBackAtOnceBehindIt) {
+    const eng::Vec2 gadget = centreOf(nth(Pic::BrokenGadget1, 2));
+    game.down(gadget);
+    game.move(layout::point(600, 800));
+    EXPECT_EQ(node(nth(Pic::BrokenGadget1, 2))->getLocalZOrder(), node(Pic::Dustbin)->getLocalZOrder() + 1);
+    const size_t since = mark();
+    game.up(layout::point(600, 800));
+    EXPECT_EQ(node(nth(Pic::BrokenGadget1, 2))->getPosition(), layout::point(284, 576));
+    EXPECT_EQ(node(nth(Pic::BrokenGadget1, 2))->getLocalZOrder(), node(Pic::Dustbin)->getLocalZOrder() - 1);
+    EXPECT_EQ(plays("item_gone.mp3", since), 1);
+    EXPECT_EQ(stage(), kGadgetWaiting);
+}
+
 TEST_F(ElbowTest, HiddenNextButtonDoesNotAnswer) {
     const size_t since = mark();
     game.tap(layout::point(663, 81));
