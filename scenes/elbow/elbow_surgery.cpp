@@ -1,12 +1,176 @@
-// Placeholder until the scene is built: the shared frame and a background.
+// Set-up of the elbow surgery: banner poll, tag, the picture table, the
+// popup's labels, the drips, the input listeners and the first offer; and the
+// small moves every step shares.
 #include "scenes/elbow/elbow_surgery.h"
 
+#include "engine/action.h"
+#include "engine/label.h"
+#include "engine/particles.h"
+#include "engine/progress_bar.h"
+#include "engine/sprite.h"
+#include "scenes/common/hints.h"
 #include "scenes/common/surgery_frame.h"
+#include "scenes/common/place.h"
+#include "scenes/elbow/elbow_common.h"
 
-std::shared_ptr<eng::Scene> VelmoArm::createScene() { return eng::makeSceneWith<VelmoArm>(); }
+using namespace elbow;
+using namespace eng;
+
+namespace {
+constexpr int kSceneTag = 200;
+constexpr float kLabelFontSize = 28;
+constexpr float kDripFall = 50;  // added after the layout scale
+}  // namespace
+
+std::shared_ptr<Scene> VelmoArm::createScene() { return makeSceneWith<VelmoArm>(); }
 
 bool VelmoArm::init() {
-    if (!eng::Layer::init()) return false;
-    surgery::buildPlaceholder(this, "elbow_surgery_bg.png");
+    if (!Layer::init()) return false;
+    surgery::startBannerPoll(this);
+    setTag(kSceneTag);
+    timerCount_ = 0;
+    buildPictures();
+    handoneway(1);
+    startDrips();
+    bandageIndex_ = 1;
+    installTouchListener();
+    surgery::installBackKey(this);
+    toolIn(1);
     return true;
+}
+
+void VelmoArm::buildPictures() {
+    const PictureRow* rows = pictureRows();
+    for (int r = 0; r < pictureRowCount(); ++r) {
+        const PictureRow& row = rows[r];
+        for (int k = 1; k <= row.count; ++k) {
+            char name[64];
+            const char* file = fileOf(row, k, name);
+            std::shared_ptr<Node> node;
+            if (row.kind == Kind::Picture) node = Sprite::create(file);
+            if (row.kind == Kind::Layer) node = Layer::create();
+            if (row.kind == Kind::Particles) {
+                auto system = ParticleSystem::create(file);
+                system->setDuration(-1);  // endless
+                node = system;
+            }
+            if (row.kind == Kind::Meter) {
+                auto bar = eng::ProgressBar::create(file);
+                bar->setBarChangeRate({0, 1});
+                bar->setMidpoint({1, 0});
+                bar->setPercentage(0);
+                node = bar;
+            }
+            const Look& look = row.look;
+            if (row.spots[0].placed) node->setPosition(placeOf(row, k));
+            node->setAnchorPoint({look.anchorX, look.anchorY});
+            const float base = look.layoutScale ? layout::scale() : 1;
+            node->setScaleX(base * look.sx);
+            node->setScaleY(base * look.sy);
+            node->setRotation(look.rotation);
+            node->setOpacity(look.opacity);
+            node->setVisible(row.shown);
+            Node* parent = this;
+            if (row.parent == Parent::SprayRobot) parent = picture(Pic::SprayRobot);
+            if (row.parent == Parent::WaterNozzle) parent = picture(Pic::WaterNozzle);
+            if (row.parent == Parent::ProgressBack) parent = picture(Pic::ProgressBack);
+            if (row.parent == Parent::HandStitchTool) parent = picture(Pic::HandStitchTool);
+            if (row.parent == Parent::TimerPopup) parent = picture(Pic::TimerPopup);
+            parent->addChild(node, row.z);
+            pics_[static_cast<size_t>(nth(row.first, k))] = node.get();
+            startMotion(node.get(), row.motion);
+        }
+    }
+    buildLabels();
+}
+
+void VelmoArm::buildLabels() {
+    size_t i = 0;
+    for (const LabelRow& row : labelRows()) {
+        auto label = Label::createWithTTF(row.text, "Marker Felt.ttf", kLabelFontSize, Size(), HAlign::Center,
+                                          VAlign::Top);
+        label->setTextColor(row.colour);
+        label->setPosition(P(row.x, row.y) + Vec2(0, row.dy));
+        label->setScale(layout::scale());
+        label->setVisible(false);
+        addChild(label, 15);
+        labels_[i++] = label.get();
+    }
+}
+
+// Every drop falls 50 below its set-up point while fading out, waits, and is
+// put back 50 up at full opacity, forever.
+void VelmoArm::startDrips() {
+    for (int k = 1; k <= 19; ++k) startDrip(k);
+}
+
+void VelmoArm::startDrip(int k) {
+    Sprite* drop = pic(Pic::Drop1, k);
+    const Vec2 bottom = drop->getPosition() - Vec2(0, kDripFall);
+    drop->runAction(repeatForever(sequence(spawn(moveTo(1, bottom), fadeTo(1, 0)), delay(0.3f), callFunc([drop] {
+        drop->setPosition(drop->getPosition() + Vec2(0, kDripFall));
+        drop->setOpacity(255);
+    }))));
+}
+
+void VelmoArm::installTouchListener() {
+    auto listener = TouchListener::create();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    listener->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
+    listener->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
+    // A lost touch lets go of what it held, as a lifted one does.
+    listener->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
+    addTouchListener(listener);
+}
+
+// --- helpers the steps share ---------------------------------------------------------
+
+Sprite* VelmoArm::sprite(Pic role) const { return dynamic_cast<Sprite*>(picture(role)); }
+
+eng::ProgressBar* VelmoArm::progressBar() const { return dynamic_cast<eng::ProgressBar*>(picture(Pic::ProgressBar)); }
+
+void VelmoArm::readTouch(const Touch& touch) { touchPoint_ = surgery::touchPointIn(this, touch); }
+
+void VelmoArm::parkHint() { surgery::parkHint(picture(Pic::Hand)); }
+
+void VelmoArm::placeTip(float dx, float dy) {
+    picture(Pic::TipSensor)->setPosition(touchPoint_ + surgery::scaledOffset(dx, dy));
+}
+
+bool VelmoArm::boxesMeet(Pic a, Pic b) const {
+    return picture(a)->getBoundingBox().intersectsRect(picture(b)->getBoundingBox());
+}
+
+bool VelmoArm::boxHolds(Pic a, Vec2 designPoint) const {
+    return picture(a)->getBoundingBox().containsPoint(designPoint);
+}
+
+void VelmoArm::burstAt(Vec2 where) {
+    particleTouch();
+    okicon_->setPosition(where);
+}
+
+void VelmoArm::after(float seconds, std::function<void()> fn) { surgery::afterDelay(this, seconds, std::move(fn)); }
+
+void VelmoArm::slidePlateOut(float wait) {
+    Node* plate = picture(Pic::ToolPlate);
+    // The slide's end is taken from where the plate stands when it starts.
+    auto slideFromHere = [plate] {
+        return sequence(easeBackInOut(moveTo(1, plate->getPosition() - Vec2(1000, 0))), hide());
+    };
+    if (wait <= 0) {
+        plate->runAction(slideFromHere());
+        return;
+    }
+    plate->runAction(sequence(delay(wait), callFunc([plate, slideFromHere] { plate->runAction(slideFromHere()); })));
+}
+
+unsigned SoundGate::play(Node* host) const {
+    if (host->getActionByTag(tag)) return 0;
+    const unsigned id = playSound(file);
+    auto pause = delay(hold);
+    pause->setTag(tag);
+    host->runAction(std::move(pause));
+    return id;
 }
