@@ -13,6 +13,7 @@
 #include "engine/director.h"
 #include "engine/progress_bar.h"
 #include "scenes/head/head_offers.h"
+#include "scenes/head/head_steps.h"
 #include "tests/scenes/head/head_fixture.h"
 
 namespace headtest {
@@ -111,6 +112,35 @@ TEST_F(HeadTest, SprayCrossFadesTheSkinInOneHundredTwentySevenContactMoves) {
     EXPECT_LT(percentage(scene()), 100.0f);
     game.wait(0.6);
     EXPECT_EQ(percentage(scene()), 0.0f);
+}
+
+// --- the flap tweezers: the grab brings the bin, a release keeps the flaps ---------------
+
+TEST_F(HeadTest, GrabbedFlapsStayOnTheTweezersAcrossARelease) {
+    game.reachArrived("flaps 1");
+    const eng::Vec2 binAway = positionOf(Pic::DustbinFront);
+    game.down(on(Pic::FlapThumb));
+    game.move(kNeutral);
+    EXPECT_EQ(positionOf(Pic::DustbinFront), binAway) << "the bin comes only for the grab";
+    // The sensor (finger + (80, -65)) onto the second flap: grabbed and carried at once.
+    const eng::Vec2 onFlap = positionOf(Pic::SecondFlap) - eng::Vec2(80, -65);
+    game.move(onFlap);
+    ASSERT_EQ(state().flap[0], head::kFlapsCarried);
+    EXPECT_EQ(state().flapHeld, 1);
+    EXPECT_EQ(positionOf(Pic::SecondFlap), positionOf(Pic::Sensor));
+    game.up(onFlap);
+    game.wait(1.1);
+    EXPECT_EQ(state().flap[0], head::kFlapsCarried);
+    EXPECT_EQ(positionOf(Pic::DustbinFront), layout::point(head::kBinInFront));
+    // The next drag carries them on, into the bin; the bin leaves 2.2 s later.
+    game.play("down 500 500\nglide @charecter_quenor.png+-192,-180 by @CloseNormal_quenor.png in 0.8\n"
+              "up @charecter_quenor.png+-192,-180\n");
+    EXPECT_EQ(state().flap[0], head::kFlapsBinned);
+    EXPECT_EQ(state().flapHeld, 0);
+    game.wait(1.0);
+    EXPECT_EQ(positionOf(Pic::DustbinFront), layout::point(head::kBinInFront));
+    game.wait(2.5);
+    EXPECT_EQ(positionOf(Pic::DustbinFront), layout::point(head::kBinOutFront));
 }
 
 // --- the carrier leaves once per offer --------------------------------------------------
