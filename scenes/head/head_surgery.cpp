@@ -76,7 +76,6 @@ void Head_Surgery::buildPictures() {
             break;
         }
     }
-    meter_.attach(pic(Pic::BarBack), bar());
 }
 
 void Head_Surgery::installTouchListener() {

@@ -17,7 +17,6 @@
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
-#include "scenes/common/rub.h"
 #include "scenes/common/scene_touch.h"
 #include "scenes/head/head_pictures.h"
 #include "scenes/head/head_state.h"
@@ -53,7 +52,6 @@ public:
     eng::Node* picture(head::Pic role) const { return nodes_[static_cast<size_t>(role)]; }
     eng::ParticleSystem* celebration() const { return celebration_; }
     eng::ParticleSystem* lastBurst() const { return lastBurst_; }
-    eng::Vec2 touchPoint() const { return touchPoint_; }
 
 private:
     struct Routes;  // the touch tables (head_touch.cpp)
@@ -146,6 +144,5 @@ private:
     eng::ParticleSystem* celebration_ = nullptr;
     eng::ParticleSystem* lastBurst_ = nullptr;  // left to the engine; kept for tests
     eng::Vec2 touchPoint_;
-    surgery::RubMeter meter_;
     surgery::OneFinger finger_;
 };

@@ -7,11 +7,9 @@
 // elsewhere moves nothing. One finger at a time drives the scene.
 #include <array>
 
-#include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/common/layout.h"
 #include "scenes/common/surgery_frame.h"
-#include "scenes/head/head_offers.h"
 #include "scenes/head/head_surgery.h"
 
 using head::Pic;
