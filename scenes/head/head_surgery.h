@@ -85,7 +85,7 @@ private:
     void runDrags();
     void runReturns();
 
-    // pick-ups (head_touch.cpp)
+    // pick-ups (head_pickups.cpp)
     void pickUpLaser();
     void pickUpTweezers();
     void pickUpOintment();
