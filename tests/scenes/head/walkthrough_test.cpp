@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -146,15 +147,33 @@ TEST_F(Walkthrough, SameSeedGivesTheSameTrace) {
     EXPECT_TRUE(again.trace == result->trace);
 }
 
-// Hit tests run in the scene's own space: a layer squeezed under a banner plays the same way.
-TEST(HeadWalkthroughOnScreen, SqueezedUnderABannerReachesTheCelebration) {
+// Hit tests run in the scene's own space: a layer squeezed under a banner or a
+// window of another size plays the same way.
+struct ScreenCase {
+    const char* name;
+    const char* bannerHeight;
+    int width, height;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class WalkthroughOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(WalkthroughOnScreen, ReachesTheCelebrationAndTheNextButton) {
     sim::Options options = heroFour();
-    options.bannerHeight = "100";
+    options.bannerHeight = GetParam().bannerHeight;
+    options.screenWidth = GetParam().width;
+    options.screenHeight = GetParam().height;
     const sim::Result r = playWalkthrough(options);
     EXPECT_EQ(r.exitStatus, 0) << r.message;
     EXPECT_EQ(simtest::effectsPlayed(r, "cheer.mp3").size(), 1u);
     EXPECT_EQ(boxCentre(simtest::nodeByPicture(simtest::lastDump(r), "Next_button_quenor.png")), eng::Vec2(689, 950));
 }
+
+INSTANTIATE_TEST_SUITE_P(Head, WalkthroughOnScreen,
+                         ::testing::Values(ScreenCase{"squeezed_under_a_banner", "100", 768, 1024},
+                                           ScreenCase{"tall_phone_under_a_banner", "150", 1080, 1920}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& row) { return std::string(row.param.name); });
 
 // --- drawing order of what is held ----------------------------------------------------
 
