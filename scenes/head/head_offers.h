@@ -1,0 +1,44 @@
+// The head surgery's offer, clearing and hint tables (head_offers.cpp), open
+// to the tests that check every hint against the pictures' boxes.
+#pragma once
+
+#include <array>
+
+#include "engine/geometry.h"
+#include "scenes/head/head_pictures.h"
+
+namespace head {
+
+// What lands with an offer's thumbnail.
+enum class Lands : int { Nothing, CutNumber, FlapPass };
+
+// An offer brought by the carrier: it descends after carrierWait while the
+// thumbnail (first put at startY above the screen, when given) lands after
+// thumbWait; the landing may set the cut number or the flap pass.
+struct CarrierOffer {
+    int offerCase;
+    int hint;
+    float carrierWait;
+    Pic thumbnail;
+    float thumbWait;
+    float startY;  // 0: from where it waits
+    bool makeVisible;
+    Lands lands;
+    int value;
+};
+extern const std::array<CarrierOffer, 13> kCarrierOffers;
+
+// The hint hand's glides, by hint number (hint 5, the tap pointer, has only a point).
+struct HintRow {
+    eng::Vec2 from, to;
+};
+extern const std::array<HintRow, 11> kHints;  // index 0 unused
+
+// Where a tool waits to be taken, on the plate or hovering beside it.
+inline const eng::Vec2 kOnPlate{141.599304f, 72.112907f};
+inline const eng::Vec2 kHover{128.399323f, 209.126938f};
+inline const eng::Vec2 kSprayHover{136.799316f, 185.690292f};
+inline const eng::Vec2 kTweezersWait{682.79895f, 865.351929f};
+inline const eng::Vec2 kTapPointer{411.599152f, 658.929504f};
+
+}  // namespace head
