@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/scene_build.h"
 #include "engine/director.h"
 #include "scenes/elbow/elbow_surgery.h"
 #include "tests/scenes/elbow/elbow_play.h"
@@ -22,11 +23,7 @@ double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 void BM_BuildElbowScene(benchmark::State& state) {
     elbowtest::ElbowPlay game;  // a launched engine with the catalog read
-    eng::Director::getInstance()->setTraceSink(nullptr);
-    for (auto _ : state) {
-        std::shared_ptr<eng::Scene> scene = VelmoArm::createScene();
-        benchmark::DoNotOptimize(scene.get());
-    }
+    benchsupport::measureSceneBuilds(state, &VelmoArm::createScene);
 }
 BENCHMARK(BM_BuildElbowScene)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/scene_build.h"
 #include "engine/director.h"
 #include "engine/particles.h"
 #include "scenes/common/layout.h"
@@ -23,11 +24,7 @@ double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 void BM_BuildHeadScene(benchmark::State& state) {
     headtest::HeadPlay play;  // a launched engine with the catalog read
-    eng::Director::getInstance()->setTraceSink(nullptr);
-    for (auto _ : state) {
-        std::shared_ptr<eng::Scene> scene = Head_Surgery::createScene();
-        benchmark::DoNotOptimize(scene.get());
-    }
+    benchsupport::measureSceneBuilds(state, &Head_Surgery::createScene);
 }
 BENCHMARK(BM_BuildHeadScene)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
