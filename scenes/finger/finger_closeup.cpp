@@ -33,6 +33,10 @@ void Finger_Surgery::ointmentMove() {
     praiseAfter(1);
 }
 
+void Finger_Surgery::wipeLiquid() { wipe(Pic::Liquied, kCottonBloodWaiting, P(646, 373)); }
+
+void Finger_Surgery::wipeBlood() { wipe(Pic::Blood, kCloseUpTap, P(482, 493)); }
+
 void Finger_Surgery::wipe(Pic target, int nextStage, Vec2 burstAt) {
     if (meets(Pic::Cotton, target)) {
         rubSound("towel.mp3");

@@ -90,7 +90,7 @@ void Finger_Surgery::pickUpPart() {
         part->setPosition(P(215, 86));
         returnPoint_ = part->getPosition();
         part->setVisible(true);
-        scheduleOnce([this] { plateBack(); }, 0.1f, "plateBack");
+        plateBackSoon();
         return;
     }
 }

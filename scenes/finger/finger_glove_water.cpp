@@ -62,7 +62,6 @@ void Finger_Surgery::takeLooseGlove() {
     pic(Pic::GloveAni1)->setVisible(false);
     Node* loose = pic(Pic::DustbinGlove);
     stopTagged(loose, kReturnTag);
-    loose->setVisible(true);
     playSound("button_tap_new.mp3");
     loose->setPosition(P(426, 548));
     returnPoint_ = loose->getPosition();
@@ -110,8 +109,7 @@ void Finger_Surgery::pickUpWater() {
     }
     returnPoint_ = water->getPosition();
     playSound("button_tap_new.mp3");
-    pic(Pic::ProgressBack)->runAction(moveTo(0.5f, P(80, 503)));
-    pic(Pic::ProgressBar)->runAction(moveTo(0.5f, P(80, 503)));
+    slideBarIn();
 }
 
 void Finger_Surgery::pour() {

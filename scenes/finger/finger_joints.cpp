@@ -38,10 +38,9 @@ void Finger_Surgery::pickUpDirtCotton() {
         }
         ringState_ = 1;
     }
-    scheduleOnce([this] { plateBack(); }, 0.1f, "plateBack");
+    plateBackSoon();
     pic(Pic::ToolPlate)->runAction(moveTo(0.5f, P(204, 75)));
-    pic(Pic::ProgressBack)->runAction(moveTo(0.5f, P(80, 503)));
-    pic(Pic::ProgressBar)->runAction(moveTo(0.5f, P(80, 503)));
+    slideBarIn();
 }
 
 void Finger_Surgery::wipeDirt() {
@@ -111,7 +110,7 @@ void Finger_Surgery::pickUpScissors() {
         }
         ringState_ = 2;
     }
-    scheduleOnce([this] { plateBack(); }, 0.1f, "plateBack");
+    plateBackSoon();
     // Off the top of the screen, the 102 added after the layout scale.
     const Vec2 away{P(238, 0).x, 1300 * layout::factorY() - 102};
     pic(Pic::LiquidThmb)->runAction(sequence(delay(0.1f), moveTo(0.5f, away)));

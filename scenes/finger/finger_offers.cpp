@@ -170,6 +170,10 @@ void Finger_Surgery::plateBack() {
     carrier->runAction(moveTo(0.5f, P(kCarrierUp.x, kCarrierUp.y)));
 }
 
+void Finger_Surgery::plateBackSoon() { scheduleOnce([this] { plateBack(); }, 0.1f, "plateBack"); }
+
+void Finger_Surgery::slideBarIn() { meter_.slideIn({80, 503}, 0.5f); }
+
 void Finger_Surgery::slideBarOut() {
     pic(Pic::ProgressBack)->runAction(moveTo(1, P(-80, 503)));
     ProgressBar* bar = progressBar();

@@ -91,6 +91,7 @@ void Finger_Surgery::buildPictures() {
         pics_[static_cast<size_t>(row.role)] = node.get();
         startMotion(node.get(), row.motion);
     }
+    meter_.attach(pic(Pic::ProgressBack), progressBar());
     pic(Pic::Stiching1)->setOpacity(255);
     pic(Pic::SteplerHandle)->setAnchorPoint({1, 0.5f});
 

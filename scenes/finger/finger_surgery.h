@@ -13,6 +13,7 @@
 
 #include "engine/node.h"
 #include "engine/touch.h"
+#include "scenes/common/rub.h"
 #include "scenes/common/scene_touch.h"
 #include "scenes/finger/finger_pictures.h"
 #include "scenes/finger/finger_stages.h"
@@ -111,7 +112,11 @@ private:
     // Ends a step: busy until the clean-up of nextStage has run.
     void toolBackAfter(int nextStage, float seconds);
     void bounceAt(eng::Node* pointer, eng::Vec2 at);
+    // The meter slides in beside the hand (rub steps), or out and back to 0.
+    void slideBarIn();
     void slideBarOut();
+    // The carrier leaves 0.1 s after a pick-up.
+    void plateBackSoon();
     void showLayer(finger::Pic shown, finger::Pic hidden);
 
     // Touch began.
@@ -134,6 +139,8 @@ private:
     void dry();
     // Ointment, cotton, close-up, clamp remote.
     void ointmentMove();
+    void wipeLiquid();
+    void wipeBlood();
     void wipe(finger::Pic target, int nextStage, eng::Vec2 burstAt);
     void tapCloseUp();
     void remoteMove();
@@ -163,6 +170,7 @@ private:
     std::array<eng::Node*, finger::kPicCount> pics_{};
     eng::Node* pic(finger::Pic role) const { return pics_[static_cast<size_t>(role)]; }
     eng::Node* rubGate_ = nullptr;  // holds the rub sound's pause alone
+    surgery::RubMeter meter_;
 
     surgery::OneFinger finger_;
     eng::Vec2 touchPoint_;

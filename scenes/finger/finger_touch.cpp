@@ -6,8 +6,6 @@
 #include <algorithm>
 
 #include "engine/sprite.h"
-#include "scenes/common/hints.h"
-#include "scenes/common/rub.h"
 #include "scenes/common/scene_buttons.h"
 #include "scenes/common/scene_touch.h"
 #include "scenes/common/surgery_frame.h"
@@ -156,12 +154,9 @@ void Finger_Surgery::pickUp(const PickUp& row) {
     tool->setPosition(P(row.x, row.y));
     returnPoint_ = tool->getPosition();
     tool->setVisible(true);
-    scheduleOnce([this] { plateBack(); }, 0.1f, "plateBack");
+    plateBackSoon();
     if (row.plate) pic(Pic::ToolPlate)->runAction(moveTo(0.5f, P(204, 75)));
-    if (row.bar) {
-        pic(Pic::ProgressBack)->runAction(moveTo(0.5f, P(80, 503)));
-        pic(Pic::ProgressBar)->runAction(moveTo(0.5f, P(80, 503)));
-    }
+    if (row.bar) slideBarIn();
 }
 
 // --- touch moved --------------------------------------------------------------------------
@@ -178,8 +173,8 @@ void Finger_Surgery::heldMove() {
         {kWaterHeld, Pic::Water1, Pic::WaterTipSensor, 4, -166, &Finger_Surgery::pour},
         {kTowelHeld, Pic::Towel, Pic::None, 0, 0, &Finger_Surgery::dry},
         {kOintmentHeld, Pic::OintmantUse, Pic::OintmentTipSensor, -53, -77, &Finger_Surgery::ointmentMove},
-        {kCottonLiquidHeld, Pic::Cotton, Pic::None, 0, 0, nullptr},
-        {kCottonBloodHeld, Pic::Cotton, Pic::None, 0, 0, nullptr},
+        {kCottonLiquidHeld, Pic::Cotton, Pic::None, 0, 0, &Finger_Surgery::wipeLiquid},
+        {kCottonBloodHeld, Pic::Cotton, Pic::None, 0, 0, &Finger_Surgery::wipeBlood},
         {kRemoteHeld, Pic::Remot, Pic::None, 0, 0, &Finger_Surgery::remoteMove},
         {kDirtHeld, Pic::Cotton, Pic::None, 0, 0, &Finger_Surgery::wipeDirt},
         {kScissorsHeld, Pic::SciccerUse, Pic::ScissorsTipSensor, -5, -119, &Finger_Surgery::cutJoints},
@@ -199,9 +194,7 @@ void Finger_Surgery::heldMove() {
     tool->setPosition(touchPoint_);
     if (row->sensor != Pic::None) placeSensor(row->sensor, row->dx, row->dy);
     parkHintHand();
-    if (stage_ == kCottonLiquidHeld) wipe(Pic::Liquied, kCottonBloodWaiting, P(646, 373));
-    else if (stage_ == kCottonBloodHeld) wipe(Pic::Blood, kCloseUpTap, P(482, 493));
-    else (this->*row->step)();
+    (this->*row->step)();
 }
 
 // --- touch ended ---------------------------------------------------------------------------
