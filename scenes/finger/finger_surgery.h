@@ -72,6 +72,8 @@ public:
     int clockUnits() const { return clockUnits_; }
     int clockTens() const { return clockTens_; }
     int offerState() const { return offerState_; }
+    // Tap-pointer place k (1..14), laid out.
+    eng::Vec2 tapPoint(int k) const { return tapPoints_[static_cast<size_t>(k)]; }
     eng::Node* picture(finger::Pic role) const { return pics_[static_cast<size_t>(role)]; }
     eng::Sprite* sprite(finger::Pic role) const;
     eng::ProgressBar* progressBar() const;
