@@ -8,6 +8,7 @@
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
+#include "scenes/common/praise.h"
 #include "scenes/finger/finger_common.h"
 #include "scenes/finger/finger_surgery.h"
 
@@ -72,20 +73,15 @@ void Finger_Surgery::digitCountMat() {
 void Finger_Surgery::appreciationSound() { playSound(kPraise[eng::arc4random() % kPraise.size()]); }
 
 void Finger_Surgery::genralParticle(Vec2 p) {
-    auto burst = ParticleSystem::create("small_stars.plist");
-    burst->setPosition(p);
-    burst->setScale(layout::factorX() * 0.5f, layout::factorY() * 0.5f);
-    addChild(burst);
-    burstParticle_ = burst.get();
+    // p is laid out already: it is the plain part of the place.
+    burstParticle_ = surgery::addBurst(this, {"small_stars.plist", surgery::Place{0, 0, p.x, p.y}});
+    burstParticle_->setScale(layout::factorX() * 0.5f, layout::factorY() * 0.5f);
     playSound("Qev_Full_Screen.mp3");
 }
 
 void Finger_Surgery::viewCompletePar() {
-    auto snow = ParticleSystem::create("full_screen_1_snow.plist");
-    snow->setPosition({384, 512});
-    snow->setScale(layout::scale());
-    addChild(snow);
-    celebrationParticle_ = snow.get();
+    // The celebration's centre is not laid out.
+    celebrationParticle_ = surgery::addBurst(this, {"full_screen_1_snow.plist", surgery::Place{0, 0, 384, 512}});
     playSound("cheer.mp3");
     pic(Pic::NextBtn)->runAction(moveTo(1, P(86, 946)));
 }

@@ -10,6 +10,7 @@
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "scenes/common/hints.h"
+#include "scenes/common/praise.h"
 #include "scenes/common/rub.h"
 #include "scenes/common/surgery_frame.h"
 #include "scenes/finger/finger_common.h"
@@ -154,21 +155,14 @@ void Finger_Surgery::advanceBar(double increment) {
 }
 
 void Finger_Surgery::spotBurst(const char* file, eng::Vec2 at) {
-    auto burst = eng::ParticleSystem::create(file);
-    burst->setPosition(at);
-    burst->setScale(layout::scale());
-    burst->setDuration(1);
-    addChild(burst);
-    stepParticle_ = burst.get();
+    stepParticle_ = surgery::addBurst(this, {file, surgery::Place{0, 0, at.x, at.y}});
+    stepParticle_->setDuration(1);
     playSound("particaleEnd.mp3");
 }
 
 void Finger_Surgery::finishBurst() {
-    auto burst = eng::ParticleSystem::create("All_tool_final_pa.plist");
-    burst->setPosition(P(425, 405));
-    burst->setScale(layout::factorX(), layout::factorY());
-    addChild(burst);
-    finalParticle_ = burst.get();
+    finalParticle_ = surgery::addBurst(this, {"All_tool_final_pa.plist", {425, 405}});
+    finalParticle_->setScale(layout::factorX(), layout::factorY());
     playSound("Qev_Full_Screen.mp3");
 }
 
