@@ -84,7 +84,6 @@ public:
     struct Return;
 
 private:
-
     // Set-up.
     void buildPictures();
     void writeTapPoints();
@@ -109,10 +108,12 @@ private:
     void later(float seconds, std::function<void()> fn);
     // Scene action: fn on the next frame.
     void nextFrame(std::function<void()> fn);
+    // One-shot timers: a praise clip; the tool offer of offerStage.
     void praiseAfter(float seconds);
     void offerAfter(int offerStage, float seconds);
     // Ends a step: busy until the clean-up of nextStage has run.
     void toolBackAfter(int nextStage, float seconds);
+    // The pointer stands at `at` (laid out) and hops there forever.
     void bounceAt(eng::Node* pointer, eng::Vec2 at);
     // The meter slides in beside the hand (rub steps), or out and back to 0.
     void slideBarIn();
