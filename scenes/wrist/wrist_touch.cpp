@@ -4,7 +4,6 @@
 // a time; a cancelled touch ends as a lifted one.
 #include "engine/sprite.h"
 #include "scenes/common/scene_buttons.h"
-#include "scenes/wrist/wrist_common.h"
 #include "scenes/wrist/wrist_surgery.h"
 
 using namespace wrist;

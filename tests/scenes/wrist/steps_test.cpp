@@ -130,8 +130,8 @@ TEST_F(CottonRubTest, EarlyReleaseKeepsTheRubAndShowsOnlyUntouchedRings) {
     EXPECT_EQ(pic(Pic::DustSpot1)->getOpacity(), 245);
     game.down(game.at("cotton-panel_Tirsa.png"));
     EXPECT_EQ(scene().progressMeter()->getPercentage(), meter);
-    EXPECT_FALSE(pic(Pic::DustRing1)->isVisibleInTree() &&
-                 pic(Pic::DustRing1)->getBoundingBox().intersectsRect(pic(Pic::ShieldBackground)->getBoundingBox()));
+    // Ring 1's spot was touched: shown again, but parked out of sight.
+    EXPECT_EQ(pic(Pic::DustRing1)->getPosition(), layout::point(2000, 2000));
     EXPECT_TRUE(pic(Pic::DustRing2)->isVisible());
     EXPECT_TRUE(pic(Pic::DustRing3)->isVisible());
 }
