@@ -262,3 +262,33 @@ INSTANTIATE_TEST_SUITE_P(Wrist, TapPointers, ::testing::ValuesIn(kTapPoints),
 
 }  // namespace
 }  // namespace wristtest
+
+namespace wristtest {
+namespace {
+
+// --- the end -------------------------------------------------------------------------------
+
+TEST_F(WristTest, AtTheEndEveryNewPieceIsInPlaceAndOnlyTheButtonsAnswer) {
+    game.reach("next");
+    game.wait(2.5);
+    ASSERT_EQ(stage(), kFinished);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(pic(nth(Pic::NewShield1, k))->getPosition(), layout::point(387, 516)) << "piece " << k;
+        EXPECT_TRUE(pic(nth(Pic::NewShield1, k))->isVisible());
+        EXPECT_FALSE(pic(nth(Pic::ShieldGhost1, k))->isVisible());
+    }
+    EXPECT_EQ(pic(Pic::ShieldGhost2)->getLocalZOrder(), 7);
+    EXPECT_EQ(pic(Pic::ShieldGhost4)->getLocalZOrder(), 9);
+    EXPECT_TRUE(pic(Pic::NewGlove0)->isVisible());
+    EXPECT_TRUE(pic(Pic::NextButton)->isVisible());
+    EXPECT_EQ(pic(Pic::PatientHand)->getPosition(), layout::point(356, 399));
+    EXPECT_EQ(plays("Claping.mp3"), 1);
+    // A drag over the hand changes nothing now.
+    const size_t since = mark();
+    game.play("drag 300 300 @CloseNormal_Tirsa.png#4");
+    EXPECT_EQ(allPlays(since), 0);
+    EXPECT_EQ(stage(), kFinished);
+}
+
+}  // namespace
+}  // namespace wristtest
