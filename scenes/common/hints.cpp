@@ -25,6 +25,21 @@ void startTapHint(eng::Node* pointer, const TapHint& hint, float pulse, float pu
                       eng::scaleTo(pulseSeconds, 1.0f))));
 }
 
+void delayedGlideHint(eng::Node* hand, eng::Vec2 from, eng::Vec2 to, float wait, const GlideTiming& timing) {
+    hand->stopAllActions();
+    hand->setOpacity(255);
+    hand->setPosition(from);
+    afterDelay(hand, wait, [hand, from, to, timing] {
+        hand->runAction(eng::repeatForever(eng::sequence(eng::show(), eng::moveTo(timing.glide, to),
+                                                         eng::delay(timing.hold), eng::hide(),
+                                                         eng::moveTo(timing.back, from))));
+    });
+}
+
+void bounceHint(eng::Node* pointer, eng::Vec2 at, float height, float seconds) {
+    pointer->runAction(eng::repeatForever(eng::sequence(eng::show(), eng::jumpTo(seconds, at, height, 1))));
+}
+
 void parkHint(eng::Node* hint, Place parking) {
     hint->stopAllActions();
     hint->setVisible(false);

@@ -47,6 +47,15 @@ void startTapHint(eng::Node* pointer, const TapHint& hint, float pulse = 0.9f,
 // Stops the hint's actions (cancelling delayed starts), hides it and puts it
 // at the parking place.
 void parkHint(eng::Node* hint, Place parking = kParking);
+// The hint that waits before it glides: the hand is made opaque and put at
+// from (its visibility is kept), then the hand itself waits `wait` and loops
+// forever: show, glide to `to`, hold, hide, back. Parking the hand during the
+// wait cancels the hint.
+void delayedGlideHint(eng::Node* hand, eng::Vec2 from, eng::Vec2 to, float wait = 1,
+                      const GlideTiming& timing = {1, 0.5f, 0.1f});
+// The bouncing tap pointer: beside whatever the pointer runs, forever: show,
+// then one jump of `height` to `at` in `seconds` (later jumps bounce in place).
+void bounceHint(eng::Node* pointer, eng::Vec2 at, float height = 10, float seconds = 0.5f);
 // host runs: wait seconds, then fn. Cancelled if host's actions are stopped.
 void afterDelay(eng::Node* host, float seconds, std::function<void()> fn);
 

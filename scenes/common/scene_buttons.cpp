@@ -13,7 +13,17 @@ bool hit(const eng::Node* button, eng::Vec2 point) {
     return button && button->getBoundingBox().containsPoint(point);
 }
 
+bool answers(const eng::Node* button, eng::Vec2 point) {
+    return hit(button, point) && button->getOpacity() == 255 && button->isVisible();
+}
+
 }  // namespace
+
+void routeShownSceneButtons(eng::Node* view, const SceneButtons& buttons, eng::Vec2 point) {
+    if (answers(buttons.next, point)) nextButtonTapped(buttons);
+    if (answers(buttons.moreGames, point)) moreGamesTapped(buttons.tapSound);
+    if (answers(buttons.level, point)) levelButtonTapped(view);
+}
 
 void routeSceneButtons(eng::Node* view, const SceneButtons& buttons, eng::Vec2 point) {
     if (hit(buttons.moreGames, point)) moreGamesTapped(buttons.tapSound);

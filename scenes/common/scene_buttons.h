@@ -20,6 +20,9 @@ struct SceneButtons {
 
 // More games, next, level, in this order; each whose box contains point acts.
 void routeSceneButtons(eng::Node* view, const SceneButtons& buttons, eng::Vec2 point);
+// The variant that answers only shown, fully opaque buttons, tested in the
+// order next, more games, level; each that answers acts.
+void routeShownSceneButtons(eng::Node* view, const SceneButtons& buttons, eng::Vec2 point);
 // The next button's tap: tap sound, whichHero, the completion screen.
 void nextButtonTapped(const SceneButtons& buttons);
 // The next button's arrival: it waits, then moves to `to` with a back-out

@@ -1,12 +1,137 @@
-// Placeholder until the scene is built: the shared frame and a background.
+// Set-up of the wrist surgery: banner poll, tag, the picture table with the
+// progress meter and the timer popup, the first hint and offer, and the input
+// listeners; and the small moves every step shares.
 #include "scenes/wrist/wrist_surgery.h"
 
+#include "engine/action.h"
+#include "engine/label.h"
+#include "engine/particles.h"
+#include "engine/progress_bar.h"
+#include "engine/sprite.h"
+#include "scenes/common/hints.h"
 #include "scenes/common/surgery_frame.h"
+#include "scenes/wrist/wrist_common.h"
 
-std::shared_ptr<eng::Scene> WristSurgery::createScene() { return eng::makeSceneWith<WristSurgery>(); }
+using namespace wrist;
+using namespace eng;
+
+namespace {
+constexpr int kSceneTag = 600;
+constexpr float kTimerFontSize = 28;
+constexpr int kHolderZ = 15;
+constexpr int kLabelZ = 15;
+constexpr int kMeterZ = 20;
+}  // namespace
+
+std::shared_ptr<Scene> WristSurgery::createScene() { return makeSceneWith<WristSurgery>(); }
 
 bool WristSurgery::init() {
-    if (!eng::Layer::init()) return false;
-    surgery::buildPlaceholder(this, "wrist_surgery_bg.png");
+    if (!Layer::init()) return false;
+    surgery::startBannerPoll(this);
+    setTag(kSceneTag);
+    timerCount_ = 0;
+    buildPictures();
+    handoneway(1);
+    toolIN(1);
+    installTouchListener();
+    surgery::installBackKey(this);
     return true;
+}
+
+void WristSurgery::buildPictures() {
+    for (const PictureRow& row : pictureTable()) {
+        if (row.parent == Parent::TimerPopup && !timerHolder_) {
+            auto holder = Layer::create();
+            holder->setPosition(P(1200, 0));
+            holder->setScale(layout::scale());
+            holder->setScale(0);
+            addChild(holder, kHolderZ);
+            timerHolder_ = holder.get();
+        }
+        auto sprite = Sprite::create(row.file);
+        if (row.place.placed) sprite->setPosition(placeOf(row));
+        if (row.scale.kind == ScaleKind::Layout) sprite->setScale(layout::scale());
+        if (row.scale.kind == ScaleKind::Fixed) sprite->setScale(row.scale.x, row.scale.y);
+        sprite->setAnchorPoint({row.anchor.x, row.anchor.y});
+        sprite->setOpacity(row.opacity);
+        sprite->setVisible(row.shown);
+        Node* parent = this;
+        if (row.parent == Parent::PluckerInHand) parent = pic(Pic::PluckerInHand);
+        if (row.parent == Parent::TimerPopup) parent = timerHolder_;
+        parent->addChild(sprite, row.z);
+        pics_[static_cast<size_t>(row.role)] = sprite.get();
+        startMotion(sprite.get(), row.motion);
+
+        if (row.role == Pic::ProgressBack) {
+            auto meter = ProgressBar::create("progress_front.png");
+            meter->setAnchorPoint({0, 0});
+            meter->setPosition(P(21, 22));
+            meter->setMidpoint({1, 0});
+            meter->setBarChangeRate({0, 1});
+            meter->setPercentage(0);
+            sprite->addChild(meter, kMeterZ);
+            meter_ = meter.get();
+        }
+        if (row.role == Pic::ClockFace) buildTimerLabels();
+    }
+}
+
+void WristSurgery::buildTimerLabels() {
+    size_t i = 0;
+    for (const TimerLabelRow& row : timerLabelTable()) {
+        auto label =
+            Label::createWithTTF(row.text, row.font, kTimerFontSize, Size(), HAlign::Center, VAlign::Top);
+        label->setTextColor(row.colour);
+        label->setVisible(false);
+        label->setPosition(P(row.place.x, row.place.y) + Vec2(row.place.dx, row.place.dy));
+        label->setScale(layout::scale());
+        addChild(label, kLabelZ);
+        timerLabels_[i++] = label.get();
+    }
+}
+
+void WristSurgery::installTouchListener() {
+    auto listener = TouchListener::create();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    listener->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
+    listener->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
+    // A lost touch lets go of what it held, as a lifted one does.
+    listener->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
+    addTouchListener(listener);
+}
+
+// --- moves the steps share ---------------------------------------------------------
+
+bool WristSurgery::touched(Pic role) const { return pic(role)->getBoundingBox().containsPoint(touchPoint_); }
+
+bool WristSurgery::meets(Pic a, Pic b) const {
+    return pic(a)->getBoundingBox().intersectsRect(pic(b)->getBoundingBox());
+}
+
+void WristSurgery::parkHint() { surgery::parkHint(pic(Pic::HintHand)); }
+
+void WristSurgery::placeTip(float dx, float dy) { pic(Pic::TipSensor)->setPosition(touchPoint_ + offset(dx, dy)); }
+
+void WristSurgery::burstAt(Vec2 where) {
+    particleTouch();
+    burst_->setPosition(where);
+}
+
+void WristSurgery::after(float seconds, std::function<void()> fn) { surgery::afterDelay(this, seconds, std::move(fn)); }
+
+void WristSurgery::tossIntoBin(Sprite* piece, Vec2 start, Vec2 rim, float shrinkSeconds, float pause,
+                               std::function<void()> landed) {
+    piece->setPosition(start);
+    std::vector<ActionPtr> steps;
+    steps.push_back(jumpTo(0.5f, rim, 20, 1));
+    steps.push_back(spawn(moveTo(0.5f, P(124, 202)), rotateBy(0.5f, 360), scaleTo(shrinkSeconds, 0)));
+    if (pause > 0) steps.push_back(delay(pause));
+    steps.push_back(callFunc(std::move(landed)));
+    piece->runAction(sequence(std::move(steps)));
+}
+
+void WristSurgery::slideLeft(Node* node, bool hideAfter) const {
+    ActionPtr slide = easeBackInOut(moveTo(1, node->getPosition() - Vec2(1000, 0)));
+    node->runAction(hideAfter ? sequence(std::move(slide), hide()) : std::move(slide));
 }
