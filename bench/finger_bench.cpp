@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scene_build.h"
 #include "engine/director.h"
 #include "scenes/finger/finger_surgery.h"
 #include "tests/scenes/finger/finger_play.h"
@@ -22,11 +23,7 @@ double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 void BM_BuildFingerScene(benchmark::State& state) {
     fingertest::FingerPlay game;  // a launched engine with the project's catalog
-    eng::Director::getInstance()->setTraceSink(nullptr);
-    for (auto _ : state) {
-        std::shared_ptr<eng::Scene> scene = Finger_Surgery::createScene();
-        benchmark::DoNotOptimize(scene.get());
-    }
+    benchsupport::measureSceneBuilds(state, &Finger_Surgery::createScene);
 }
 BENCHMARK(BM_BuildFingerScene)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/scene_build.h"
 #include "engine/director.h"
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
@@ -25,11 +26,7 @@ double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 void BM_BuildWristScene(benchmark::State& state) {
     wristtest::WristPlay play;  // a launched engine with the catalog read
-    eng::Director::getInstance()->setTraceSink(nullptr);
-    for (auto _ : state) {
-        std::shared_ptr<eng::Scene> scene = WristSurgery::createScene();
-        benchmark::DoNotOptimize(scene.get());
-    }
+    benchsupport::measureSceneBuilds(state, &WristSurgery::createScene);
 }
 BENCHMARK(BM_BuildWristScene)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
