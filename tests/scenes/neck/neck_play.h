@@ -1,6 +1,6 @@
 // Plays the neck surgery in-process, for its tests and its benchmark: a
 // walkthrough player started on the neck scene. Its walkthrough opens each
-// step with a "# -- STEP" line.
+// step with a line "# -- NAME".
 #pragma once
 
 #include <cstdint>
