@@ -1,7 +1,7 @@
 // Step 23: the cotton bud rubbed over two wounds until their liquid is up.
 #include "engine/action.h"
+#include "engine/particles.h"
 #include "scenes/common/layout.h"
-#include "scenes/common/praise.h"
 #include "scenes/common/rub.h"
 #include "scenes/neck/neck_motions.h"
 #include "scenes/neck/neck_surgery.h"
@@ -52,11 +52,9 @@ void Neck_Surgery::rubWound(int i) {
     wound->runAction(hide());
     wound->setOpacity(kUsed);
     ++s_.cottonCount;
-    surgery::Burst flower;
-    flower.particles = "flower_right 3 copy 2.plist";
-    flower.scale = 1;
-    eng::ParticleSystem* system = surgery::addBurst(this, flower);
-    system->setScale(1);
-    system->setPosition(wound->getPosition());
+    // A burst of its own per wound, kept until the scene goes.
+    auto flower = ParticleSystem::create("flower_right 3 copy 2.plist");
+    flower->setPosition(wound->getPosition());
+    addChild(flower);
     play("ParticleSound1 (1).mp3");
 }
