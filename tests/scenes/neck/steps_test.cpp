@@ -201,5 +201,64 @@ TEST_F(NeckTest, PluckerReleasePutsTheCarriedPieceBack) {
     EXPECT_EQ(tool(Tool::Plucker), kReady);
 }
 
+// Until the first offer every thumbnail waits outside the screen: a touch
+// anywhere on it picks nothing up.
+TEST_F(NeckTest, NothingAnswersBeforeTheFirstOffer) {
+    const size_t since = mark();
+    for (float x = 20; x < 768; x += 150)
+        for (float y = 20; y < 880; y += 150) game.tap({x, y});  // below the top buttons
+    EXPECT_LT(now(), 2.0);
+    EXPECT_EQ(allPlays(since), 0);
+    for (int t = 0; t < neck::kToolCount; ++t) EXPECT_EQ(tool(static_cast<Tool>(t)), kReady);
+}
+
+// A later tool released before its hit flies back to its thumbnail. The laser
+// pen starts its hint again; the pump leaves the pointer pulsing as its offer
+// left it; the final tool's hint stays stopped and faint from the pick-up on.
+struct ReleaseCase {
+    const char* step;
+    const char* thumbnail;
+    Tool tool;
+    Pic inHand, hint;
+    bool hintRuns;
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.step; }
+
+class ReleaseBeforeTheHit : public NeckTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(ReleaseBeforeTheHit, ToolFliesBackToItsThumbnail) {
+    const ReleaseCase& c = GetParam();
+    arriveAt(c.step);
+    const eng::Vec2 thumb = game.at(c.thumbnail);
+    dragTo(thumb, {700, 560}, false);
+    ASSERT_EQ(tool(c.tool), kHeld);
+    const size_t since = mark();
+    game.up({700, 560});
+    EXPECT_EQ(tool(c.tool), kReady);
+    EXPECT_EQ(plays("tool_fly_back copy.mp3", since), 1);
+    game.wait(0.6);
+    EXPECT_FALSE(node(c.inHand)->isVisible());
+    EXPECT_EQ(where(c.inHand), thumb);
+    EXPECT_EQ(node(c.hint)->getNumberOfRunningActions() > 0, c.hintRuns);
+    if (c.tool == Tool::Final) {
+        EXPECT_EQ(node(c.hint)->getOpacity(), neck::kFaint);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Neck, ReleaseBeforeTheHit,
+    ::testing::Values(ReleaseCase{"laser pen", "Neck_laser_pen_thumb.png", Tool::LaserPen, Pic::LaserPen,
+                                  Pic::NeckPointer, true},
+                      ReleaseCase{"pump", "Neck_pump_Panel.png", Tool::Pump, Pic::Pump, Pic::NeckPointer, true},
+                      ReleaseCase{"final tool", "Neck_thumb_g.png", Tool::Final, Pic::FinalTool, Pic::FinalHint,
+                                  false}),
+    [](const ::testing::TestParamInfo<ReleaseCase>& row) {
+        std::string name = row.param.step;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
 }  // namespace
 }  // namespace necktest
