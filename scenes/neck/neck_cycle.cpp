@@ -29,9 +29,14 @@ const Points kBloodRings = {{{494, 854}, {267, 645}, {296, 320}, {513, 402}, {38
 const Points kRedRings = {{{481, 876}, {250, 677}, {280, 344}, {500, 427}, {370, 204}}};
 const std::array<Vec2, 3> kCurrentRings = {{{159, 777}, {568, 701}, {632, 148}}};
 
-void showRun(eng::Node* const* first, int count) {
-    for (int i = 0; i < count; ++i) first[i]->setVisible(true);
-}
+// What the opened neck shows from the pump's offer on, each until its step.
+struct Run {
+    Pic first;
+    int count;
+};
+const Run kLaterMarks[] = {
+    {Pic::Piece1, 4}, {Pic::Current1, 3}, {Pic::Dirt1, 3}, {Pic::Red1, 5}, {Pic::Burn1, 5},
+};
 
 }  // namespace
 
@@ -68,10 +73,7 @@ void Neck_Surgery::ToolCome(float) {
     case 15: comeLaterTool(Pic::LaserPenThumb); return;
     case 17: comeLaterTool(Pic::UseThumb); return;
     case 19:
-        for (Pic first : {Pic::Piece1, Pic::Current1, Pic::Dirt1, Pic::Red1, Pic::Burn1}) {
-            const int count = first == Pic::Piece1 ? 4 : (first == Pic::Current1 || first == Pic::Dirt1) ? 3 : 5;
-            showRun(&pics_[static_cast<size_t>(first)], count);
-        }
+        for (const Run& run : kLaterMarks) showRun(run.first, run.count);
         for (int i = 0; i < 3; ++i) {
             pic(nth(Pic::SecondRing1, i))->setVisible(true);
             ringPulse(pic(nth(Pic::SecondRing1, i)));
@@ -82,7 +84,7 @@ void Neck_Surgery::ToolCome(float) {
         pulse(pic(Pic::NeckPointer), 0.3f, 0.8f);
         return;
     case 21:
-        showRun(&pics_[static_cast<size_t>(Pic::CottonWound1)], 2);
+        showRun(Pic::CottonWound1, 2);
         for (int i = 0; i < 4; ++i) ringPulse(pic(nth(Pic::FirstRing1, i)));
         play(kComeSound);
         carrierDown(Pic::Carrier2);
@@ -90,7 +92,7 @@ void Neck_Surgery::ToolCome(float) {
         pulse(pic(Pic::NeckPointer), 0.3f, 0.8f);
         return;
     case 23:
-        showRun(&pics_[static_cast<size_t>(Pic::CottonWound1)], 2);
+        showRun(Pic::CottonWound1, 2);
         pic(Pic::FirstRing1)->runAction(eng::sequence(eng::moveTo(0.5f, layout::point(343, 915)), eng::show()));
         pic(Pic::FirstRing2)->runAction(eng::sequence(eng::moveTo(0.5f, layout::point(418, 345)), eng::show()));
         play(kComeSound);
@@ -152,8 +154,8 @@ void Neck_Surgery::comeMicroscopeView() {
     pic(Pic::LabTable)->setVisible(false);
     for (Pic p : {Pic::Microscope, Pic::Doctor, Pic::Slide})
         pic(p)->runAction(eng::sequence(eng::hide(), eng::moveTo(0.01f, layout::point(1500, 123))));
-    showRun(&pics_[static_cast<size_t>(Pic::RedA1)], 6);
-    showRun(&pics_[static_cast<size_t>(Pic::White1)], 4);
+    showRun(Pic::RedA1, 6);
+    showRun(Pic::White1, 4);
     pic(Pic::Lens)->setVisible(true);
     pic(Pic::ProgressBack)->runAction(eng::sequence(eng::delay(0.5f), eng::show()));
 }
@@ -163,8 +165,8 @@ void Neck_Surgery::comeNeckCloseUp() {
     pic(Pic::NeckView)->setVisible(true);
     pic(Pic::NeckPicture)->setVisible(true);
     pic(Pic::NeckPointer)->setPosition(layout::point(195, 281));
-    showRun(&pics_[static_cast<size_t>(Pic::Bladder1)], 5);
-    showRun(&pics_[static_cast<size_t>(Pic::Green1)], 4);
+    showRun(Pic::Bladder1, 5);
+    showRun(Pic::Green1, 4);
     for (int i = 0; i < 4; ++i) ringPulse(pic(nth(Pic::SpotRing1, i)));
     play(kComeSound);
     pic(Pic::GreenTool)->runAction(eng::moveTo(1, layout::point(179, 774)));

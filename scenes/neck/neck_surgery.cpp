@@ -218,3 +218,7 @@ void Neck_Surgery::takeInHand(Pic thumb, Pic tool, eng::Vec2& saved) {
     pic(tool)->setPosition(s_.touchPoint);
     saved = pic(thumb)->getPosition();
 }
+
+void Neck_Surgery::showRun(Pic first, int count) {
+    for (int i = 0; i < count; ++i) pic(nth(first, i))->setVisible(true);
+}

@@ -90,6 +90,7 @@ private:
     void thumbnailDown(neck::Pic thumb, float y = 152);
     void park(neck::Pic role);
     void parkRun(neck::Pic first, int count);
+    void showRun(neck::Pic first, int count);
 
     // ToolCome / ToolOut cases (neck_cycle.cpp).
     void comeLab();
