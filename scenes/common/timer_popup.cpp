@@ -36,6 +36,15 @@ std::shared_ptr<eng::Layer> ClockPopup::build(const ClockLook& look) {
     return layer;
 }
 
+void ClockPopup::attach(eng::Sprite* face, eng::Label* label, const ClockLook& look) {
+    look_ = look;
+    layer_ = nullptr;
+    face_ = face;
+    label_ = label;
+    seconds_ = tenths_ = 0;
+    soundId_ = 0;
+}
+
 void ClockPopup::open() const {
     audio().playEffect(look_.openSound);
     layer_->runAction(eng::scaleTo(0.5f, 1.0f));

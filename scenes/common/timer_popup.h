@@ -32,6 +32,9 @@ public:
     // Builds the layer with its back, face and label (text "0 0 : 00", blue,
     // left/top aligned), at full scale; the scene adds it and closes it (scale 0).
     std::shared_ptr<eng::Layer> build(const ClockLook& look = {});
+    // Counts on a face and a label the scene made itself, with no layer of
+    // its own (open and closeAfter are then the scene's to do).
+    void attach(eng::Sprite* face, eng::Label* label, const ClockLook& look);
     // Open sound; the layer scales to 1 in 0.5 s.
     void open() const;
     // One tick; false once the clock has stopped (cancel the timer then).

@@ -155,7 +155,7 @@ TEST(ExitPopup, BannerPollHaltsWhileOpen) {
 }
 
 TEST(SurgeryFrame, MoreGamesPlaysItsTapThenOpensMoreApps) {
-    const sim::Result r = simtest::runScript("wait 1\ntap @more_games_btn.png\nwait 0.1\n", startingOn("Neck_Surgery"));
+    const sim::Result r = simtest::runScript("wait 1\ntap @more_games_btn_dovel.png\nwait 0.1\n", startingOn("Neck_Surgery"));
     EXPECT_EQ(describeFrom(r, 1, quietGameEvent),
               (std::vector<std::string>{"effect:play:button_tap_new.mp3", "java:moreApps"}));
 }

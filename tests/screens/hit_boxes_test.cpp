@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"button_1_dovel.png"}, {"skip_btn_dovel.png"}, {"more_games_btn.png"}}, 0},
         ScreenCase{"ExitPopupButtons", "Neck_Surgery", "wait 1\nkey back\nwait 0.1\n",
                    {{"yes.png"}, {"exit_moregames.png"}, {"no.png"}}, 0},
-        ScreenCase{"SurgeryTopButtons", "Neck_Surgery", "wait 0.1\n", {{"level_btn.png"}, {"more_games_btn.png"}}, 0}),
+        ScreenCase{"SurgeryTopButtons", "Neck_Surgery", "wait 0.1\n", {{"level_btn_dovel.png"}, {"more_games_btn_dovel.png"}}, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Also over a scene squeezed under the banner: the popup is squeezed with it,
