@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/scene_build.h"
 #include "engine/director.h"
 #include "engine/view.h"
 #include "tests/scenes/neck/neck_play.h"
@@ -21,11 +22,7 @@ double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 void BM_BuildNeckScene(benchmark::State& state) {
     necktest::NeckPlay game;  // a launched engine with the project's catalog
-    eng::Director::getInstance()->setTraceSink(nullptr);
-    for (auto _ : state) {
-        std::shared_ptr<eng::Scene> scene = Neck_Surgery::createScene();
-        benchmark::DoNotOptimize(scene.get());
-    }
+    benchsupport::measureSceneBuilds(state, &Neck_Surgery::createScene);
 }
 BENCHMARK(BM_BuildNeckScene)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
