@@ -4,11 +4,6 @@
 #include "app/globals.h"
 #include "app/orbisk.h"
 #include "engine/director.h"
-#include "engine/sprite.h"
-#include "engine/touch.h"
-#include "scenes/common/layout.h"
-#include "scenes/common/scene_buttons.h"
-#include "scenes/common/scene_touch.h"
 #include "screens/exit_popup.h"
 
 namespace surgery {
@@ -58,37 +53,6 @@ void levelButtonTapped(eng::Node* view) {
 void moreGamesTapped(const char* tapSound) {
     eng::Director::getInstance()->audio().playEffect(tapSound);
     Orbisk::showMoreApps();
-}
-
-void buildPlaceholder(eng::Node* view, const std::string& background) {
-    startBannerPoll(view);
-
-    auto backdrop = eng::Sprite::create(background);
-    backdrop->setPosition(layout::point(384, 512));
-    backdrop->setScale(layout::scale());
-    view->addChild(backdrop);
-
-    auto more = eng::Sprite::create("more_games_btn.png");
-    more->setPosition(layout::point(685, 949));
-    more->setScale(layout::scale());
-    view->addChild(more, 12);
-
-    auto level = eng::Sprite::create("level_btn.png");
-    level->setPosition(layout::point(543, 949));
-    level->setScale(layout::scale());
-    view->addChild(level, 12);
-
-    SceneButtons buttons;
-    buttons.moreGames = more.get();
-    buttons.level = level.get();
-    auto touches = eng::TouchListener::create();
-    touches->onTouchBegan = [view, buttons](const eng::Touch& touch) {
-        routeSceneButtons(view, buttons, touchPointIn(view, touch));
-        return true;
-    };
-    view->addTouchListener(touches);
-
-    installBackKey(view);
 }
 
 }  // namespace surgery

@@ -22,8 +22,4 @@ void levelButtonTapped(eng::Node* view);
 // The more-games button's tap: a tap sound, then Orbisk::showMoreApps.
 void moreGamesTapped(const char* tapSound = "button_tap_new.mp3");
 
-// Stand-in content of a scene not built yet: the banner poll, the background,
-// the level and more-games buttons and the back key, so the flow can be walked.
-void buildPlaceholder(eng::Node* view, const std::string& background);
-
 }  // namespace surgery

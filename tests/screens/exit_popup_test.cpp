@@ -14,9 +14,9 @@ using screentest::startingOn;
 
 constexpr const char* kPopup = "Exit_PopUp_Ad_View";
 
-class PopupOverPlaceholder : public ::testing::TestWithParam<const char*> {};
+class PopupOverSurgery : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(PopupOverPlaceholder, BackKeyPausesThenOpensAtZ100) {
+TEST_P(PopupOverSurgery, BackKeyPausesThenOpensAtZ100) {
     const sim::Result r = simtest::runScript("wait 1\nkey back\nwait 0.1\ndump\n", startingOn(GetParam()));
     ASSERT_EQ(r.exitStatus, 0) << r.message;
     EXPECT_EQ(describeFrom(r, 1, quietGameEvent),
@@ -31,7 +31,7 @@ TEST_P(PopupOverPlaceholder, BackKeyPausesThenOpensAtZ100) {
     EXPECT_EQ(popup["z"], 100);
 }
 
-TEST_P(PopupOverPlaceholder, NoResumesTheSceneAndParksThePieces) {
+TEST_P(PopupOverSurgery, NoResumesTheSceneAndParksThePieces) {
     const sim::Result r =
         simtest::runScript("wait 1\nkey back\nwait 0.5\ntap @no.png\nwait 0.1\ndump\n", startingOn(GetParam()));
     ASSERT_EQ(r.exitStatus, 0) << r.message;
@@ -51,7 +51,7 @@ TEST_P(PopupOverPlaceholder, NoResumesTheSceneAndParksThePieces) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PopupOverPlaceholder,
+INSTANTIATE_TEST_SUITE_P(Scenes, PopupOverSurgery,
                          ::testing::Values("Head_Surgery", "Neck_Surgery", "WristSurgery", "Finger_Surgery",
                                            "Armsurgery", "Shoulder_Surgery", "VelmoArm"),
                          [](const auto& p) { return std::string(p.param); });
