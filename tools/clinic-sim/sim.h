@@ -46,7 +46,7 @@ std::string missingOptionValue(const std::vector<std::string>& args, const std::
 
 struct Result {
     int exitStatus = 0;            // 0 normal, 1 strict error or monkey invariant, 2 usage/script
-    std::string message;           // the one-line error for status 1 and 2
+    std::string message;           // the one-line error for status 1 and 2; for 0, the asset errors tolerated (if any)
     std::vector<eng::Json> trace;  // every trace event, in order
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/clinic-sim/script.h"
+
 namespace sim {
 
 eng::Json roundedNumbers(const eng::Json& value) {
@@ -39,7 +41,7 @@ bool TraceWriter::open(const std::string& path, std::string& error) {
     }
     out_ = std::fopen(path.c_str(), "wb");
     if (!out_) {
-        error = "clinic-sim: cannot write the trace file '" + path + "'";
+        error = "clinic-sim: cannot write the trace file '" + printable(path, 200) + "'";
         return false;
     }
     ownsFile_ = true;
