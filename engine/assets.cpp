@@ -282,24 +282,36 @@ bool AssetCatalog::decodable(const std::string& file) {
     return fromFile && fromFile->check == PngCheck::Whole;
 }
 
+std::optional<DecodedPicture> decodePng(const std::string& bytes, std::string& error) {
+    const PngHeader header = pngHeaderOf(bytes);
+    if (header.check != PngCheck::Whole) {
+        error = header.check == PngCheck::TooLarge ? "too large" : "not a whole PNG";
+        return std::nullopt;
+    }
+    DecodedPicture picture;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                            static_cast<int>(bytes.size()), &picture.width, &picture.height,
+                                            &channels, 4);
+    if (!pixels) {
+        // Some refusals leave no reason behind (or a null one).
+        const char* reason = stbi_failure_reason();
+        error = reason && *reason ? reason : "the decoder refused the pixel data";
+        return std::nullopt;
+    }
+    const size_t size = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4;
+    picture.rgba.assign(pixels, pixels + size);
+    stbi_image_free(pixels);
+    return picture;
+}
+
 std::optional<DecodedPicture> AssetCatalog::decode(const std::string& file) {
     if (!decodable(file)) return std::nullopt;
     const std::optional<std::string> data = readWholeFile(fullPath(file));
-    DecodedPicture picture;
-    int channels = 0;
-    stbi_uc* pixels = nullptr;
-    if (data)
-        pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data->data()), static_cast<int>(data->size()),
-                                       &picture.width, &picture.height, &channels, 4);
-    if (!pixels) {
-        if (reportedUndecodable_.insert(file).second)
-            reportProblem("cannot decode picture " + echoed(file) + ": " +
-                          (data ? stbi_failure_reason() : "the file cannot be read"));
-        return std::nullopt;
-    }
-    const size_t bytes = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4;
-    picture.rgba.assign(pixels, pixels + bytes);
-    stbi_image_free(pixels);
+    std::string error = "the file cannot be read";
+    std::optional<DecodedPicture> picture = data ? decodePng(*data, error) : std::nullopt;
+    if (!picture && reportedUndecodable_.insert(file).second)
+        reportProblem("cannot decode picture " + echoed(file) + ": " + error);
     return picture;
 }
 

@@ -45,6 +45,10 @@ struct DecodedPicture {
     std::vector<unsigned char> rgba;
 };
 
+// Decodes the bytes of a PNG the header reader finds whole; else nullopt
+// with error set to the reason (the decoder's own words when it refuses).
+std::optional<DecodedPicture> decodePng(const std::string& bytes, std::string& error);
+
 class AssetCatalog {
 public:
     static constexpr float kPlaceholderSize = 32;

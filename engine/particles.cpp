@@ -76,7 +76,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
     if (parsed.ok) {
         system->config_ = particleConfigFromPlist(parsed.root);
     } else {
-        Director::getInstance()->assets().reportProblem("particles: " + echoed(file) + ": " + echoed(parsed.error, 200));
+        Director::getInstance()->assets().reportProblem("particles: " + echoed(file) + ": " +
+                                                        echoed(parsed.error, 200));
         system->config_.maxParticles = 0;  // an empty system: a node that shows nothing
     }
     system->particles_.reserve(static_cast<size_t>(std::max(0, system->config_.maxParticles)));

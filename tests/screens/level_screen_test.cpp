@@ -77,9 +77,10 @@ TEST(LevelScreen, TapsWhileBusyOrOffThePage) {
 TEST(LevelScreen, NextDuringTheEntranceLeavesOnlyTheSecondPage) {
     for (const char* at : {"0.2", "0.6", "1.0", "1.4"}) {
         SCOPED_TRACE(std::string("next at ") + at);
-        const sim::Result r = simtest::runScript(std::string("wait ") + at +
-                                                     "\ntap @next_btn_dovel.png\nwait 2.2\ndump\ntap @charecter_6_dovel.png\nwait 0.1\ndump\n",
-                                                 startingOn("levelScreen"));
+        const std::string script = std::string("wait ") + at +
+                                   "\ntap @next_btn_dovel.png\nwait 2.2\ndump\n"
+                                   "tap @charecter_6_dovel.png\nwait 0.1\ndump\n";
+        const sim::Result r = simtest::runScript(script, startingOn("levelScreen"));
         ASSERT_EQ(r.exitStatus, 0) << r.message;
         for (int k = 1; k <= 10; ++k) {
             if (k == 4) continue;
