@@ -123,7 +123,7 @@ test)
     "$BUILD-asan/clinic-sim" --monkey 3000 --seed 7 --strict
     "$BUILD/clinic-sim" --monkey 20000 --seed 11 --strict
     echo "== a small share of the soak (every screen and scene class once at each size)"
-    soak_run "${CLINIC_CI_SOAK_EVENTS:-60000}" 2000 101
+    soak_run "${CLINIC_CI_SOAK_EVENTS:-100000}" 5000 101
     echo "== benchmarks compile and run once"
     for b in "$BUILD"/*_bench; do [ -x "$b" ] && "$b" --benchmark_min_time=0.01 >/dev/null; done
     echo "clinic: all tests passed"
