@@ -133,6 +133,19 @@ bool chunksComplete(const std::string& data) {
     return false;
 }
 
+// The same file without its empty IDAT chunks: they add nothing to the pixel
+// stream, and the decoder copies into a null buffer when the first is empty.
+std::string withoutEmptyDataChunks(const std::string& data) {
+    std::string out = data.substr(0, 8);
+    for (size_t at = 8; at + 12 <= data.size();) {
+        const size_t whole = 12 + static_cast<size_t>(bigEndian32(data, at));
+        if (whole > data.size() - at) break;
+        if (!(whole == 12 && data.compare(at + 4, 4, "IDAT") == 0)) out.append(data, at, whole);
+        at += whole;
+    }
+    return out;
+}
+
 }  // namespace
 
 PngHeader pngHeaderOf(const std::string& data) {
@@ -288,10 +301,11 @@ std::optional<DecodedPicture> decodePng(const std::string& bytes, std::string& e
         error = header.check == PngCheck::TooLarge ? "too large" : "not a whole PNG";
         return std::nullopt;
     }
+    const std::string file = withoutEmptyDataChunks(bytes);
     DecodedPicture picture;
     int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                            static_cast<int>(bytes.size()), &picture.width, &picture.height,
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
+                                            static_cast<int>(file.size()), &picture.width, &picture.height,
                                             &channels, 4);
     if (!pixels) {
         // Some refusals leave no reason behind (or a null one).
