@@ -167,7 +167,9 @@ PngHeader pngHeaderOf(const std::string& data) {
         return header;
     if (w <= 0 || h <= 0 || !chunksComplete(data)) return header;
     header.size = Size(static_cast<float>(w), static_cast<float>(h));
-    header.check = PngCheck::Whole;
+    // Checked again: a chunk before the header (as some phone tools write)
+    // hides the size from the first look.
+    header.check = w > kMaxPictureSide || h > kMaxPictureSide ? PngCheck::TooLarge : PngCheck::Whole;
     return header;
 }
 
