@@ -4,6 +4,8 @@
 #   ./clinic.sh test                     install, build and run every test
 #   ./clinic.sh sim [clinic-sim options] install, build and run the headless driver
 #   ./clinic.sh bench                    build and run the benchmarks
+#   ./clinic.sh fuzz [SECONDS]           build the fuzz targets, run each SECONDS (60) on all cores
+#   ./clinic.sh soak [EVENTS]            sanitizer monkey runs over every screen and scene, EVENTS in all
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -32,6 +34,63 @@ configure() {  # dir, extra cmake args...
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 }
 
+configure_asan() {
+    configure "$BUILD-asan" -DCLINIC_SANITIZE=ON -DCLINIC_SDL=OFF -DCLINIC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+}
+
+# The soak matrix, one clinic-sim command a line: the launch and every scene
+# class --start takes (the driver's own list), at a tablet's size and at a
+# phone's under a 150-pixel banner, RUNS runs of EVENTS monkey events each.
+soak_commands() {  # sim, events per run, runs per cell, first seed
+    local sim=$1 events=$2 runs=$3 seed=$4 classes screen class r
+    classes=$("$sim" --list-scenes)
+    for screen in "768x1024 0" "1080x1920 150"; do
+        for class in launch $classes; do
+            for ((r = 0; r < runs; r++)); do
+                local start=""
+                [ "$class" != launch ] && start="--start $class"
+                echo "$sim $start --screen ${screen% *} --banner-height ${screen#* } --monkey $events --seed $seed --strict"
+                seed=$((seed + 1))
+            done
+        done
+    done
+}
+
+# Runs the commands of soak_commands on all cores; prints each failure with
+# the command that replays it, then the rate. Fails if any run failed.
+soak_run() {  # total events, events per run at most, first seed
+    local total=$1 most=$2 seed=$3 sim="$BUILD-asan/clinic-sim"
+    local cells runs events list failures began ended
+    cells=$(( ($("$sim" --list-scenes | wc -l) + 1) * 2 ))
+    runs=$(( (total + cells * most - 1) / (cells * most) ))
+    events=$(( (total + cells * runs - 1) / (cells * runs) ))
+    list=$(mktemp) failures=$(mktemp)
+    soak_commands "$sim" "$events" "$runs" "$seed" > "$list"
+    echo "soak: $(wc -l < "$list") runs of $events events over $cells cells, $JOBS at a time"
+    began=$(date +%s.%N)
+    # shellcheck disable=SC2016
+    ASAN_OPTIONS=detect_leaks=1 xargs -P "$JOBS" -d '\n' -n 1 \
+        sh -c 'out=$($0 2>&1 >/dev/null) || printf "soak: FAILED: %s\n  replay: %s\n" "$out" "$0"' < "$list" > "$failures"
+    ended=$(date +%s.%N)
+    awk -v n="$(( events * $(wc -l < "$list") ))" -v a="$began" -v b="$ended" \
+        'BEGIN { printf "soak: %d events in %.1f s, %.0f events a second\n", n, b - a, n / (b - a) }'
+    local failed=0
+    if [ -s "$failures" ]; then cat "$failures"; failed=1; fi
+    rm -f "$list" "$failures"
+    return $failed
+}
+
+# Each fuzz target and the seed folder under tests/fuzz/corpus it starts from.
+fuzz_corpus() {
+    case "$1" in
+    plist_fuzz | plist_file_fuzz) echo plist ;;
+    script_fuzz) echo script ;;
+    png_header_fuzz) echo png ;;
+    catalog_fuzz) echo catalog ;;
+    *) echo "" ;;
+    esac
+}
+
 case "${1:-}" in
 play)
     shift
@@ -57,12 +116,14 @@ test)
     cmake --build "$BUILD" -j "$JOBS"
     (cd "$BUILD" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$JOBS")
     echo "== address and undefined-behaviour sanitizers"
-    configure "$BUILD-asan" -DCLINIC_SANITIZE=ON -DCLINIC_SDL=OFF -DCLINIC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    configure_asan
     cmake --build "$BUILD-asan" -j "$JOBS"
     (cd "$BUILD-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$JOBS")
     echo "== monkey"
     "$BUILD-asan/clinic-sim" --monkey 3000 --seed 7 --strict
     "$BUILD/clinic-sim" --monkey 20000 --seed 11 --strict
+    echo "== a small share of the soak (every screen and scene class once at each size)"
+    soak_run "${CLINIC_CI_SOAK_EVENTS:-100000}" 5000 101
     echo "== benchmarks compile and run once"
     for b in "$BUILD"/*_bench; do [ -x "$b" ] && "$b" --benchmark_min_time=0.01 >/dev/null; done
     echo "clinic: all tests passed"
@@ -74,8 +135,40 @@ bench)
     cmake --build "$BUILD-bench" -j "$JOBS"
     for b in "$BUILD-bench"/*_bench; do "$b"; done
     ;;
+fuzz)
+    shift
+    seconds=${1:-60}
+    # shellcheck disable=SC2086
+    install_packages $CORE_PACKAGES
+    CC=clang CXX=clang++ configure "$BUILD-fuzz" -DCLINIC_FUZZ=ON -DCLINIC_SDL=OFF -DCLINIC_BENCH=OFF
+    cmake --build "$BUILD-fuzz" --target fuzzers -j "$JOBS"
+    crashed=0
+    for target in "$BUILD-fuzz"/*_fuzz; do
+        name=$(basename "$target")
+        seeds=tests/fuzz/corpus/$(fuzz_corpus "$name")
+        work="$BUILD-fuzz/corpus/$name" artifacts="$BUILD-fuzz/artifacts/$name/"
+        mkdir -p "$work" "$artifacts"
+        echo "== $name for $seconds s on $JOBS cores (seeds: $seeds, findings: $artifacts)"
+        if ! "$target" -fork="$JOBS" -max_total_time="$seconds" -artifact_prefix="$artifacts" \
+            "$work" "$seeds" > "$BUILD-fuzz/$name.log" 2>&1; then
+            crashed=1
+            echo "clinic: $name found a fault: see $BUILD-fuzz/$name.log and $artifacts"
+        fi
+        grep -a -E "^#[0-9]+.*(DONE|cov:)" "$BUILD-fuzz/$name.log" | tail -1 || true
+    done
+    exit $crashed
+    ;;
+soak)
+    shift
+    events=${1:-1000000}
+    # shellcheck disable=SC2086
+    install_packages $CORE_PACKAGES
+    configure_asan
+    cmake --build "$BUILD-asan" --target clinic-sim -j "$JOBS"
+    soak_run "$events" 20000 "${CLINIC_SOAK_SEED:-1}"
+    ;;
 *)
-    echo "usage: ./clinic.sh play|test|sim|bench [options]" >&2
+    echo "usage: ./clinic.sh play|test|sim|bench|fuzz|soak [options]" >&2
     exit 2
     ;;
 esac

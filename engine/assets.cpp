@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/echo.h"
 #include "engine/trace.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -57,19 +58,66 @@ std::string formatSize(Size s) {
     return out.str();
 }
 
-// pictures.tsv first, then the area fragments in name order.
-std::vector<std::string> catalogFiles(const std::string& dir) {
+constexpr const char* kMainCatalog = "pictures.tsv";
+
+bool isFragmentName(const std::string& name) {
+    return name.size() > 13 && name.compare(0, 9, "pictures-") == 0 && name.compare(name.size() - 4, 4, ".tsv") == 0;
+}
+
+// The area fragments in name order; error set when the folder cannot be listed.
+std::vector<std::string> fragmentFiles(const std::string& dir, std::error_code& error) {
     std::vector<std::string> fragments;
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    fs::directory_iterator it(dir, error), end;
+    for (; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        const bool fragment = name.size() > 13 && name.compare(0, 9, "pictures-") == 0 &&
-                              name.compare(name.size() - 4, 4, ".tsv") == 0;
-        if (fragment && it->is_regular_file(ec)) fragments.push_back(name);
+        if (isFragmentName(name)) fragments.push_back(name);
     }
     std::sort(fragments.begin(), fragments.end());
-    fragments.insert(fragments.begin(), "pictures.tsv");
     return fragments;
+}
+
+// The whole file, or nullopt when it cannot be opened or read (a folder, a
+// failing disk) or is larger than limit.
+std::optional<std::string> readWholeFile(const std::string& path, uintmax_t limit, bool& tooLarge) {
+    tooLarge = false;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    const uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > limit) {
+        tooLarge = true;
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        data.append(buffer, static_cast<size_t>(in.gcount()));
+        if (data.size() > limit) {
+            tooLarge = true;
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    bool tooLarge = false;
+    return readWholeFile(path, static_cast<uintmax_t>(INT32_MAX), tooLarge);
+}
+
+uint32_t bigEndian32(const std::string& data, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(data[at + i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+// Width and height as the IHDR chunk right after the signature gives them.
+std::optional<Size> claimedSize(const std::string& data) {
+    static const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (data.size() < 24 || data.compare(0, 8, kSignature) != 0 || data.compare(12, 4, "IHDR") != 0)
+        return std::nullopt;
+    return Size(static_cast<float>(bigEndian32(data, 16)), static_cast<float>(bigEndian32(data, 20)));
 }
 
 // PNG chunks must run, whole, up to IEND: a cut-off file fails here even
@@ -77,8 +125,7 @@ std::vector<std::string> catalogFiles(const std::string& dir) {
 bool chunksComplete(const std::string& data) {
     size_t at = 8;
     while (at + 12 <= data.size()) {
-        const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(data[i])); };
-        const uint32_t length = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+        const uint32_t length = bigEndian32(data, at);
         if (length > data.size() - at - 12) return false;
         if (data.compare(at + 4, 4, "IEND") == 0) return true;
         at += 12 + length;
@@ -86,79 +133,150 @@ bool chunksComplete(const std::string& data) {
     return false;
 }
 
+// The same file without its empty IDAT chunks: they add nothing to the pixel
+// stream, and the decoder copies into a null buffer when the first is empty.
+std::string withoutEmptyDataChunks(const std::string& data) {
+    std::string out = data.substr(0, 8);
+    for (size_t at = 8; at + 12 <= data.size();) {
+        const size_t whole = 12 + static_cast<size_t>(bigEndian32(data, at));
+        if (whole > data.size() - at) break;
+        if (!(whole == 12 && data.compare(at + 4, 4, "IDAT") == 0)) out.append(data, at, whole);
+        at += whole;
+    }
+    return out;
+}
+
 }  // namespace
 
-std::optional<Size> readPngSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string data = buffer.str();
-    if (data.size() < 8 || data.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+PngHeader pngHeaderOf(const std::string& data) {
+    PngHeader header;
+    header.check = PngCheck::NotWhole;
+    if (data.size() < 8 || data.size() > static_cast<size_t>(INT32_MAX)) return header;
+    // The size is read here first: the decoder refuses a huge one in the same
+    // words as a broken file, and a huge one is worth its own message.
+    if (const std::optional<Size> claimed = claimedSize(data);
+        claimed && (claimed->width > kMaxPictureSide || claimed->height > kMaxPictureSide)) {
+        if (!chunksComplete(data)) return header;
+        header.size = *claimed;
+        header.check = PngCheck::TooLarge;
+        return header;
+    }
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()), &w,
-                               &h, &channels))
-        return std::nullopt;
-    if (w <= 0 || h <= 0 || !chunksComplete(data)) return std::nullopt;
-    return Size(static_cast<float>(w), static_cast<float>(h));
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()), &w, &h,
+                               &channels))
+        return header;
+    if (w <= 0 || h <= 0 || !chunksComplete(data)) return header;
+    header.size = Size(static_cast<float>(w), static_cast<float>(h));
+    // Checked again: a chunk before the header (as some phone tools write)
+    // hides the size from the first look.
+    header.check = w > kMaxPictureSide || h > kMaxPictureSide ? PngCheck::TooLarge : PngCheck::Whole;
+    return header;
+}
+
+PngHeader readPngHeader(const std::string& path) {
+    bool tooLarge = false;
+    const std::optional<std::string> data = readWholeFile(path, static_cast<uintmax_t>(INT32_MAX), tooLarge);
+    if (data) return pngHeaderOf(*data);
+    PngHeader header;
+    header.check = tooLarge ? PngCheck::NotWhole : PngCheck::Unreadable;
+    return header;
+}
+
+std::optional<Size> readPngSize(const std::string& path) {
+    const PngHeader header = readPngHeader(path);
+    if (header.check != PngCheck::Whole) return std::nullopt;
+    return header.size;
 }
 
 bool AssetCatalog::load(const std::string& dir) {
     clear();
     dir_ = dir;
+    std::error_code listError;
+    const std::vector<std::string> fragments = fragmentFiles(dir, listError);
+    if (listError) {
+        reportProblem("cannot read the asset folder " + echoed(dir) + " (" + listError.message() + ")");
+        return false;
+    }
+    std::error_code ec;
+    const bool mainPresent = fs::exists(fullPath(kMainCatalog), ec);
     bool mainRead = false;
-    for (const std::string& name : catalogFiles(dir)) {
-        std::ifstream in(fullPath(name));
-        if (!in) continue;
-        if (name == "pictures.tsv") mainRead = true;
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            const std::string trimmed = trimSpaces(line);
-            if (trimmed.empty() || trimmed[0] == '#') continue;
-            const std::string where = name + ":" + std::to_string(number) + ": ";
-            const std::vector<std::string> fields = splitTabs(line);
-            if (fields.size() != 3) {
-                reportError(where + "expected file<TAB>width<TAB>height");
-                continue;
-            }
-            if (fields[0].empty()) {
-                reportError(where + "empty file name");
-                continue;
-            }
-            const auto width = parseDimension(fields[1]), height = parseDimension(fields[2]);
-            if (!width || !height) {
-                reportError(where + "bad size '" + fields[1] + "' x '" + fields[2] + "' for " + fields[0]);
-                continue;
-            }
-            const Size size(*width, *height);
-            const auto known = catalog_.find(fields[0]);
-            if (known != catalog_.end()) {
-                if (!(known->second == size))
-                    reportError(where + fields[0] + " listed again as " + formatSize(size) + ", keeping " +
-                                formatSize(known->second));
-                continue;
-            }
-            catalog_[fields[0]] = size;
-        }
+    if (mainPresent) {
+        const std::optional<std::string> text = readWholeFile(fullPath(kMainCatalog));
+        if (text) readCatalog(kMainCatalog, *text);
+        else reportProblem(std::string(kMainCatalog) + ": cannot read the file");
+        mainRead = text.has_value();
+    }
+    for (const std::string& name : fragments) {
+        const std::optional<std::string> text = readWholeFile(fullPath(name));
+        if (text) readCatalog(name, *text);
+        else reportProblem(echoed(name) + ": cannot read the file");
     }
     return mainRead;
 }
 
-std::optional<Size> AssetCatalog::lookup(const std::string& file) {
-    if (file.empty()) return std::nullopt;
+void AssetCatalog::readCatalog(const std::string& name, const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string trimmed = trimSpaces(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        const std::string where = echoed(name) + ":" + std::to_string(number) + ": ";
+        const std::vector<std::string> fields = splitTabs(line);
+        if (fields.size() != 3) {
+            reportProblem(where + "expected file<TAB>width<TAB>height");
+            continue;
+        }
+        if (fields[0].empty()) {
+            reportProblem(where + "empty file name");
+            continue;
+        }
+        const auto width = parseDimension(fields[1]), height = parseDimension(fields[2]);
+        if (!width || !height) {
+            reportProblem(where + "bad size '" + echoed(fields[1], 40) + "' x '" + echoed(fields[2], 40) + "' for " +
+                          echoed(fields[0]));
+            continue;
+        }
+        const Size size(*width, *height);
+        const auto known = catalog_.find(fields[0]);
+        if (known != catalog_.end()) {
+            if (!(known->second == size))
+                reportProblem(where + echoed(fields[0]) + " listed again as " + formatSize(size) + ", keeping " +
+                              formatSize(known->second));
+            continue;
+        }
+        catalog_[fields[0]] = size;
+    }
+}
+
+const PngHeader* AssetCatalog::header(const std::string& file) {
     auto cached = pngCache_.find(file);
     if (cached == pngCache_.end()) {
-        std::optional<Size> fromFile;
+        std::optional<PngHeader> found;
         std::error_code ec;
         const std::string path = fullPath(file);
-        if (fs::is_regular_file(path, ec)) {
-            fromFile = readPngSize(path);
-            if (!fromFile) reportError("unreadable picture (not a whole PNG): " + file);
+        if (fs::exists(path, ec)) {
+            found = readPngHeader(path);
+            const std::string name = echoed(file);
+            switch (found->check) {
+                case PngCheck::Whole: break;
+                case PngCheck::Unreadable: reportProblem("cannot read picture: " + name); break;
+                case PngCheck::NotWhole: reportProblem("unreadable picture (not a whole PNG): " + name); break;
+                case PngCheck::TooLarge:
+                    reportProblem("picture too large (" + formatSize(found->size) + ", at most " +
+                                  std::to_string(kMaxPictureSide) + " a side): " + name);
+                    break;
+            }
         }
-        cached = pngCache_.emplace(file, fromFile).first;
+        cached = pngCache_.emplace(file, found).first;
     }
-    if (cached->second) return cached->second;
+    return cached->second ? &*cached->second : nullptr;
+}
+
+std::optional<Size> AssetCatalog::lookup(const std::string& file) {
+    if (file.empty()) return std::nullopt;
+    const PngHeader* fromFile = header(file);
+    if (fromFile && fromFile->check == PngCheck::Whole) return fromFile->size;
     const auto entry = catalog_.find(file);
     if (entry != catalog_.end()) return entry->second;
     return std::nullopt;
@@ -166,9 +284,51 @@ std::optional<Size> AssetCatalog::lookup(const std::string& file) {
 
 Size AssetCatalog::pictureSize(const std::string& file) {
     if (const auto size = lookup(file)) return *size;
-    if (reportedMissing_.insert(file).second)
-        reportError("missing picture: " + (file.empty() ? std::string("(no file name)") : file));
+    // A bad file was reported when its header was read: it is not also missing.
+    const bool reportedAsBad = !file.empty() && header(file) != nullptr;
+    if (!reportedAsBad && reportedMissing_.insert(file).second)
+        reportProblem("missing picture: " + (file.empty() ? std::string("(no file name)") : echoed(file)));
     return Size(kPlaceholderSize, kPlaceholderSize);
+}
+
+bool AssetCatalog::decodable(const std::string& file) {
+    if (file.empty()) return false;
+    const PngHeader* fromFile = header(file);
+    return fromFile && fromFile->check == PngCheck::Whole;
+}
+
+std::optional<DecodedPicture> decodePng(const std::string& bytes, std::string& error) {
+    const PngHeader header = pngHeaderOf(bytes);
+    if (header.check != PngCheck::Whole) {
+        error = header.check == PngCheck::TooLarge ? "too large" : "not a whole PNG";
+        return std::nullopt;
+    }
+    const std::string file = withoutEmptyDataChunks(bytes);
+    DecodedPicture picture;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
+                                            static_cast<int>(file.size()), &picture.width, &picture.height,
+                                            &channels, 4);
+    if (!pixels) {
+        // Some refusals leave no reason behind (or a null one).
+        const char* reason = stbi_failure_reason();
+        error = reason && *reason ? reason : "the decoder refused the pixel data";
+        return std::nullopt;
+    }
+    const size_t size = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4;
+    picture.rgba.assign(pixels, pixels + size);
+    stbi_image_free(pixels);
+    return picture;
+}
+
+std::optional<DecodedPicture> AssetCatalog::decode(const std::string& file) {
+    if (!decodable(file)) return std::nullopt;
+    const std::optional<std::string> data = readWholeFile(fullPath(file));
+    std::string error = "the file cannot be read";
+    std::optional<DecodedPicture> picture = data ? decodePng(*data, error) : std::nullopt;
+    if (!picture && reportedUndecodable_.insert(file).second)
+        reportProblem("cannot decode picture " + echoed(file) + ": " + error);
+    return picture;
 }
 
 std::string AssetCatalog::fullPath(const std::string& file) const {
@@ -183,14 +343,21 @@ bool AssetCatalog::exists(const std::string& file) const {
     return fs::is_regular_file(fullPath(file), ec);
 }
 
+void AssetCatalog::reportProblem(const std::string& text) {
+    ++problems_;
+    reportError(text);
+}
+
 void AssetCatalog::forgetReports() {
     pngCache_.clear();
     reportedMissing_.clear();
+    reportedUndecodable_.clear();
 }
 
 void AssetCatalog::clear() {
     dir_.clear();
     catalog_.clear();
+    problems_ = 0;
     forgetReports();
 }
 

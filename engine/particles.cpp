@@ -5,14 +5,13 @@
 
 #include "engine/decimal.h"
 #include "engine/director.h"
+#include "engine/echo.h"
 #include "engine/trace.h"
 
 namespace eng {
 
 namespace {
 
-// More than this is a broken description, not a burst; it would only exhaust memory.
-constexpr int kParticleLimit = 10000;
 // A finish size of -1 means "the same as the start size".
 constexpr float kSizeSameAsStart = -1;
 constexpr float kPi = 3.14159265358979f;
@@ -48,7 +47,7 @@ ParticleConfig particleConfigFromPlist(const PlistDict& dict) {
     ParticleConfig c;
     c.duration = number(dict, "duration", c.duration);
     const float maxParticles = number(dict, "maxParticles", static_cast<float>(c.maxParticles));
-    c.maxParticles = static_cast<int>(std::clamp(maxParticles, 0.0f, static_cast<float>(kParticleLimit)));
+    c.maxParticles = static_cast<int>(std::clamp(maxParticles, 0.0f, static_cast<float>(kMaxParticlesPerSystem)));
     c.life = std::max(0.0f, number(dict, "particleLifespan", c.life));
     c.lifeVar = number(dict, "particleLifespanVariance", c.lifeVar);
     c.angle = number(dict, "angle", c.angle);
@@ -64,7 +63,7 @@ ParticleConfig particleConfigFromPlist(const PlistDict& dict) {
                     number(dict, "startColorBlue", c.startColor.b), number(dict, "startColorAlpha", c.startColor.a)};
     c.endColor = {number(dict, "finishColorRed", c.endColor.r), number(dict, "finishColorGreen", c.endColor.g),
                   number(dict, "finishColorBlue", c.endColor.b), number(dict, "finishColorAlpha", c.endColor.a)};
-    c.emissionRate = std::max(0.0f, number(dict, "emissionRate", c.emissionRate));
+    c.emissionRate = std::clamp(number(dict, "emissionRate", c.emissionRate), 0.0f, kMaxEmissionRate);
     if (auto it = dict.find("textureFileName"); it != dict.end()) c.textureFile = it->second.asString();
     return c;
 }
@@ -77,7 +76,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
     if (parsed.ok) {
         system->config_ = particleConfigFromPlist(parsed.root);
     } else {
-        reportError("particles: " + file + ": " + parsed.error);
+        Director::getInstance()->assets().reportProblem("particles: " + echoed(file) + ": " +
+                                                        echoed(parsed.error, 200));
         system->config_.maxParticles = 0;  // an empty system: a node that shows nothing
     }
     system->particles_.reserve(static_cast<size_t>(std::max(0, system->config_.maxParticles)));
@@ -146,7 +146,7 @@ void ParticleSystem::emit(float dt) {
         return;
     }
     float rate = config_.emissionRate;
-    if (rate <= 0) rate = config_.life > 0 ? config_.maxParticles / config_.life : 0;
+    if (rate <= 0) rate = config_.life > 0 ? std::min(config_.maxParticles / config_.life, kMaxEmissionRate) : 0;
     const size_t capacity = static_cast<size_t>(config_.maxParticles);
     if (particles_.size() >= capacity) return;
     emitCarry_ += rate * dt;

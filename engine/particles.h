@@ -13,6 +13,13 @@
 
 namespace eng {
 
+// What a phone could draw of one system: a description asking for more is
+// broken, and honouring it would only make every frame slow.
+constexpr int kMaxParticlesPerSystem = 2000;
+// Particles born a second, whatever the description says (with a lifetime
+// near zero each birth is a frame's work for nothing).
+constexpr float kMaxEmissionRate = 4000;
+
 struct ParticleConfig {
     float duration = -1;  // -1: forever
     int maxParticles = 50;

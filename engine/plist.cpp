@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/echo.h"
+
 namespace eng {
 
 namespace {
@@ -52,17 +54,17 @@ public:
             if (isBlank(child)) continue;
             if (child.type() != pugi::node_element) fail(child, "text outside a value in <dict>");
             if (std::string(child.name()) == "key") {
-                if (haveKey) fail(keyNode, "key " + key + " has no value");
+                if (haveKey) fail(keyNode, "key " + echoed(key) + " has no value");
                 key = child.text().get();
                 haveKey = true;
                 keyNode = child;
                 continue;
             }
-            if (!haveKey) fail(child, "<" + std::string(child.name()) + "> without a key");
+            if (!haveKey) fail(child, "<" + echoed(child.name()) + "> without a key");
             out[key] = readValue(child, key, depth);
             haveKey = false;
         }
-        if (haveKey) fail(keyNode, "key " + key + " has no value");
+        if (haveKey) fail(keyNode, "key " + echoed(key) + " has no value");
         return out;
     }
 
@@ -86,7 +88,7 @@ private:
         else if (kind == "false") v.value = false;
         else if (kind == "dict") v.value = std::make_shared<PlistDict>(readDict(node, depth + 1));
         else if (kind == "array") v.value = std::make_shared<PlistArray>(readArray(node, key, depth + 1));
-        else fail(node, "key " + key + ": unknown element <" + kind + ">");
+        else fail(node, "key " + echoed(key) + ": unknown element <" + echoed(kind) + ">");
         return v;
     }
 
@@ -95,7 +97,8 @@ private:
         PlistArray out;
         for (pugi::xml_node child : array.children()) {
             if (isBlank(child)) continue;
-            if (child.type() != pugi::node_element) fail(child, "key " + key + ": text outside a value in <array>");
+            if (child.type() != pugi::node_element)
+                fail(child, "key " + echoed(key) + ": text outside a value in <array>");
             out.push_back(readValue(child, key, depth));
         }
         return out;
@@ -115,8 +118,7 @@ private:
         const bool whole = parsed.ec == std::errc() && parsed.ptr == end && begin != end;
         const bool integral = !integer || text.find('.') == std::string::npos;
         if (!whole || !integral || !std::isfinite(value)) {
-            const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
-            fail(node, "key " + key + ": bad number '" + shown + "'");
+            fail(node, "key " + echoed(key) + ": bad number '" + echoed(text, 40) + "'");
         }
         return value;
     }
@@ -174,12 +176,12 @@ PlistResult parsePlist(const std::string& text) {
     }
     const pugi::xml_node plist = doc.document_element();
     if (std::string(plist.name()) != "plist") {
-        result.error = reader.where(plist) + "root is <" + plist.name() + ">, not <plist>";
+        result.error = reader.where(plist) + "root is <" + echoed(plist.name()) + ">, not <plist>";
         return result;
     }
     const pugi::xml_node dict = plist.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
     if (std::string(dict.name()) != "dict") {
-        result.error = dict ? reader.where(dict) + "<plist> holds <" + dict.name() + ">, not <dict>"
+        result.error = dict ? reader.where(dict) + "<plist> holds <" + echoed(dict.name()) + ">, not <dict>"
                             : reader.where(plist) + "<plist> holds no <dict>";
         return result;
     }
@@ -202,7 +204,7 @@ PlistResult parsePlistFile(const std::string& path) {
     if (in) text << in.rdbuf();
     if (!in.is_open() || !in || in.bad()) {
         PlistResult r;
-        r.error = "cannot read " + path;
+        r.error = "cannot read " + echoed(path, 200);
         return r;
     }
     return parsePlist(text.str());

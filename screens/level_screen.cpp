@@ -141,6 +141,12 @@ void levelScreen::blinkLights(bool slot4Too) {
         if (slot4Too || s != kSlot4) lights_[s]->runAction(sequence(delay(0.5f), hide(), delay(0.5f), show()));
 }
 
+// A switch during the entrance must not let the entrance grow the patients it
+// shrinks: only the shown page's patients may be picked.
+void levelScreen::stopPatients() {
+    for (eng::Sprite* patient : patients_) patient->stopAllActions();
+}
+
 void levelScreen::pageShown(int page) {
     page_ = page;
     busy_ = 0;
@@ -159,6 +165,7 @@ void levelScreen::showSecondPage() {
                            lights_[kSlot5]->setPosition(secondPage(kSlot5, &Slot::light));
                        })));
     blinkLights(true);
+    stopPatients();
     for (int k = 1; k <= kSlots; ++k) patients_[k - 1]->runAction(scaleTo(0.5f, 0));
     for (int k = kSlots + 1; k <= kPatients; ++k)
         patients_[k - 1]->runAction(sequence(delay(1), scaleTo(1, 1.0f), callFunc([this] { pageShown(1); })));
@@ -179,6 +186,7 @@ void levelScreen::showFirstPage() {
     busy_ = 1;
     play("Xbutton.mp3");
     blinkLights(false);
+    stopPatients();
     for (int k = 1; k <= kSlots; ++k)
         patients_[k - 1]->runAction(sequence(delay(1), scaleTo(1, 1.0f), callFunc([this] { pageShown(0); })));
     for (int k = kSlots + 1; k <= kPatients; ++k) patients_[k - 1]->runAction(scaleTo(0.5f, 0));

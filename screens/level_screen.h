@@ -28,6 +28,7 @@ private:
     void blinkLights(bool slot4Too);
     void pick(int patient);
     void pageShown(int page);
+    void stopPatients();
 
     eng::Vec2 touchPoint_;
     int page_ = 0;     // 0 first, 1 second, 2 leaving

@@ -1,13 +1,13 @@
 #include "engine/sdl/sdl_textures.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "engine/director.h"
+#include "engine/echo.h"
 
 namespace sdlfront {
 
@@ -91,11 +91,23 @@ TTF_Font* TextureCache::font(const std::string& name, int pointSize, bool bold) 
 const Texture& TextureCache::picture(const std::string& file, eng::Size size) {
     auto it = pictures_.find(file);
     if (it != pictures_.end()) return it->second;
+    // Only a file the catalog found whole reaches the decoder, and the
+    // decoder's complaints go to the game's error line.
     Texture t;
-    const std::string path = eng::Director::getInstance()->assets().fullPath(file);
-    if (fileExists(path)) {
-        t.texture = IMG_LoadTexture(renderer_, path.c_str());
-        if (t.texture) SDL_QueryTexture(t.texture, nullptr, nullptr, &t.width, &t.height);
+    if (const std::optional<eng::DecodedPicture> decoded = eng::Director::getInstance()->assets().decode(file)) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<unsigned char*>(decoded->rgba.data()), decoded->width, decoded->height, 32,
+            decoded->width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (s) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+        }
+        if (t.texture) {
+            t.width = decoded->width;
+            t.height = decoded->height;
+        } else {
+            eng::reportError("cannot make a texture of " + eng::echoed(file) + ": " + SDL_GetError());
+        }
     }
     if (!t.texture) t = makePlaceholder(file, size);
     return pictures_[file] = t;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/assets.h"
@@ -167,8 +168,154 @@ TEST_F(AssetsTest, CorruptPngIsReportedOnceAndTheCatalogSizeUsed) {
     EXPECT_EQ(catalog.pictureSize("torn.png"), Size(50, 60));
     EXPECT_EQ(catalog.pictureSize("torn-uncatalogued.png"), Size(32, 32));
     const auto errors = errorTexts();
-    ASSERT_EQ(errors.size(), 3u) << "torn once, the uncatalogued one as corrupt and as missing";
+    ASSERT_EQ(errors.size(), 2u) << "each bad file once; the uncatalogued one is not also called missing";
     EXPECT_NE(errors[0].find("torn.png"), std::string::npos);
+}
+
+// A zlib stream of stored blocks: a real, decodable PNG without a compressor.
+std::string storedZlib(const std::string& raw) {
+    std::string out("\x78\x01", 2);
+    uint32_t a = 1, b = 0;
+    for (unsigned char c : raw) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    const uint16_t n = static_cast<uint16_t>(raw.size());
+    out += std::string{'\x01', static_cast<char>(n & 0xFF), static_cast<char>(n >> 8),
+                       static_cast<char>(~n & 0xFF), static_cast<char>((~n >> 8) & 0xFF)};
+    return out + raw + be32(b << 16 | a);
+}
+
+std::string decodablePng(uint32_t width, uint32_t height) {
+    std::string rows;
+    for (uint32_t y = 0; y < height; ++y) rows += '\0' + std::string(width * 4, '\x7f');
+    const std::string ihdr = be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", storedZlib(rows)) +
+           chunk("IEND", "");
+}
+
+struct BadPictureCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    bool catalogued;  // listed as 40x50
+    const char* says;
+};
+
+// Each bad picture file: one error naming it, the catalogued (or placeholder)
+// size for its box, and never handed to a decoder.
+TEST_F(AssetsTest, BadPictureFilesAreReportedOnceAndNeverDecoded) {
+    const BadPictureCase cases[] = {
+        {"huge_header", [](const std::string& p) { writeFile(p, pngBytes(100000, 100000)); }, true,
+         "picture too large (100000x100000, at most 8192 a side): "},
+        {"one_side_over_the_cap", [](const std::string& p) { writeFile(p, pngBytes(8193, 10)); }, false,
+         "picture too large (8193x10, at most 8192 a side): "},
+        {"cut_short", [](const std::string& p) { writeFile(p, pngBytes(20, 30).substr(0, 40)); }, true,
+         "unreadable picture (not a whole PNG): "},
+        {"a_folder_by_the_name", [](const std::string& p) { std::filesystem::create_directories(p); }, false,
+         "cannot read picture: "},
+        {"a_folder_catalogued", [](const std::string& p) { std::filesystem::create_directories(p); }, true,
+         "cannot read picture: "},
+    };
+    std::string tsv;
+    for (const BadPictureCase& c : cases)
+        if (c.catalogued) tsv += std::string(c.name) + ".png\t40\t50\n";
+    writeFile(dir + "/pictures.tsv", tsv);
+    for (const BadPictureCase& c : cases) c.make(dir + "/" + c.name + ".png");
+    ASSERT_TRUE(catalog.load(dir));
+    for (const BadPictureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string(c.name) + ".png";
+        const size_t before = errorTexts().size();
+        const Size expected = c.catalogued ? Size(40, 50) : Size(32, 32);
+        EXPECT_EQ(catalog.pictureSize(file), expected);
+        EXPECT_EQ(catalog.pictureSize(file), expected);
+        EXPECT_FALSE(catalog.decodable(file));
+        EXPECT_FALSE(catalog.decode(file));
+        const auto errors = errorTexts();
+        ASSERT_EQ(errors.size(), before + 1);
+        EXPECT_EQ(errors.back(), c.says + file);
+    }
+}
+
+TEST_F(AssetsTest, AWholePictureAtTheCapDecodesAndADamagedOneIsReported) {
+    writeFile(dir + "/pictures.tsv", "");
+    writeFile(dir + "/real.png", decodablePng(3, 2));
+    writeFile(dir + "/at-cap.png", pngBytes(8192, 8192));
+    writeFile(dir + "/no-pixels.png", pngBytes(4, 4));
+    ASSERT_TRUE(catalog.load(dir));
+    const auto real = catalog.decode("real.png");
+    ASSERT_TRUE(real);
+    EXPECT_EQ(real->width, 3);
+    EXPECT_EQ(real->height, 2);
+    EXPECT_EQ(real->rgba, std::vector<unsigned char>(3 * 2 * 4, 0x7f));
+    EXPECT_EQ(catalog.pictureSize("at-cap.png"), Size(8192, 8192));
+    EXPECT_TRUE(catalog.decodable("at-cap.png"));
+    // Whole chunks around pixel data that does not decode: the decoder's own
+    // reason goes to the error line, once.
+    EXPECT_FALSE(catalog.decode("no-pixels.png"));
+    EXPECT_FALSE(catalog.decode("no-pixels.png"));
+    const auto errors = errorTexts();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("cannot decode picture no-pixels.png: ", 0), 0u) << errors[0];
+    EXPECT_GT(errors[0].size(), std::string("cannot decode picture no-pixels.png: ").size());
+}
+
+struct UnreadableCatalogCase {
+    const char* name;
+    std::function<std::string(const std::string& dir)> make;  // returns the folder to load
+    bool mainRead;
+    const char* says;  // the one error, after the folder's path where it names it
+};
+
+TEST_F(AssetsTest, UnreadableCatalogFilesAndFoldersAreReportedByName) {
+    namespace fs = std::filesystem;
+    const UnreadableCatalogCase cases[] = {
+        {"main_catalog_is_a_folder",
+         [](const std::string& d) {
+             fs::create_directories(d + "/pictures.tsv");
+             return d;
+         },
+         false, "pictures.tsv: cannot read the file"},
+        {"fragment_is_a_folder",
+         [](const std::string& d) {
+             writeFile(d + "/pictures.tsv", "a.png\t1\t1\n");
+             fs::create_directories(d + "/pictures-palm.tsv");
+             return d;
+         },
+         true, "pictures-palm.tsv: cannot read the file"},
+        {"folder_is_a_file",
+         [](const std::string& d) {
+             writeFile(d + "/plain", "");
+             return d + "/plain";
+         },
+         false, "cannot read the asset folder "},
+    };
+    for (const UnreadableCatalogCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.events.clear();
+        const std::string folder = c.make(freshTempDir(std::string("assets-test-") + c.name));
+        EXPECT_EQ(catalog.load(folder), c.mainRead);
+        const auto errors = errorTexts();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+    }
+    sink.events.clear();
+    catalog.load(dir);  // a folder with no catalog at all is allowed: not a word
+    EXPECT_TRUE(errorTexts().empty());
+}
+
+// Names echoed in a message are cut to a readable length.
+TEST_F(AssetsTest, MessagesCutLongNames) {
+    const std::string longName(1 << 20, 'n');
+    writeFile(dir + "/pictures.tsv", longName + ".png\tten\t10\n" + "a.png\t1\t1\n" + "a.png\t2\t2\n");
+    ASSERT_TRUE(catalog.load(dir));
+    catalog.pictureSize(longName + ".png");
+    const auto errors = errorTexts();
+    ASSERT_EQ(errors.size(), 3u);
+    for (const std::string& e : errors) EXPECT_LT(e.size(), 400u) << e.substr(0, 80);
+    EXPECT_EQ(errors[0].rfind("pictures.tsv:1: bad size 'ten' x '10' for nnnn", 0), 0u);
+    EXPECT_EQ(errors[2].rfind("missing picture: nnnn", 0), 0u);
+    EXPECT_EQ(errors[2].substr(errors[2].size() - 3), "...");
 }
 
 TEST_F(AssetsTest, UnknownPictureIsReportedOncePerFileWithAPlaceholder) {

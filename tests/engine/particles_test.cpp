@@ -4,6 +4,7 @@
 // game's random sequences are left alone, memory stays bounded).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -115,7 +116,7 @@ TEST_F(ParticlesTest, MissingAndOddKeysGetSoundValues) {
         {"finish_size_same_as_start", {{"startParticleSize", 40}, {"finishParticleSize", -1}},
          [](const eng::ParticleConfig& c) { EXPECT_EQ(c.endSize, 40); }},
         {"absurd_particle_count", {{"maxParticles", 1e12}},
-         [](const eng::ParticleConfig& c) { EXPECT_LE(c.maxParticles, 10000); }},
+         [](const eng::ParticleConfig& c) { EXPECT_EQ(c.maxParticles, eng::kMaxParticlesPerSystem); }},
         {"negative_particle_count", {{"maxParticles", -5}},
          [](const eng::ParticleConfig& c) { EXPECT_EQ(c.maxParticles, 0); }},
         {"negative_life", {{"particleLifespan", -2}},
@@ -205,6 +206,51 @@ TEST_F(ParticlesTest, EmitsAtTheDerivedRateUpToTheLimit) {
     advance(600);
     EXPECT_LE(system->particles().size(), 20u);
     EXPECT_GE(system->particles().size(), 18u);
+}
+
+// Descriptions that once made a scene a hundred times slower: a count and a
+// rate near the float limit with a lifetime near zero. Each frame may only
+// bear what the bounded rate allows, and the system never holds more than
+// the bounded count.
+TEST_F(ParticlesTest, AHostileDescriptionCostsLittle) {
+    struct HostileCase {
+        const char* name;
+        const char* keys;  // written as the file has them (tiny values stay exact)
+        size_t mostAlive;  // bound on the particles alive after any frame
+    };
+    const size_t perFrame = static_cast<size_t>(eng::kMaxEmissionRate / 60) + 1;
+    const size_t all = eng::kMaxParticlesPerSystem;
+    const HostileCase cases[] = {
+        {"count_rate_and_life_at_the_float_limits",
+         "<key>maxParticles</key><real>1e38</real><key>particleLifespan</key><real>1e-38</real>"
+         "<key>emissionRate</key><real>3e38</real>",
+         perFrame},
+        {"derived_rate_from_a_tiny_life",
+         "<key>maxParticles</key><real>1e38</real><key>particleLifespan</key><real>1e-38</real>", perFrame},
+        {"huge_rate_with_a_long_life",
+         "<key>maxParticles</key><real>1e38</real><key>particleLifespan</key><real>1e30</real>"
+         "<key>emissionRate</key><real>3e38</real>",
+         all},
+    };
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string(c.name) + ".plist";
+        writeAsset(file, std::string("<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>") + c.keys +
+                             "</dict></plist>\n");
+        auto system = eng::ParticleSystem::create(file);
+        EXPECT_EQ(system->config().maxParticles, eng::kMaxParticlesPerSystem);
+        EXPECT_LE(system->config().emissionRate, eng::kMaxEmissionRate);
+        layer->addChild(system);
+        size_t most = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            advance(1);
+            most = std::max(most, system->particles().size());
+        }
+        EXPECT_LE(most, c.mostAlive);
+        EXPECT_GT(most, 0u) << "a bounded system still shows something";
+        system->removeFromParent();
+    }
+    EXPECT_TRUE(sink.ofKind("error").empty());
 }
 
 TEST_F(ParticlesTest, AnExplicitEmissionRateWins) {

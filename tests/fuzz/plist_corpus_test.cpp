@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/particles.h"
 #include "engine/plist.h"
 #include "tests/support/engine_fixture.h"
 
@@ -45,6 +46,32 @@ TEST(PlistCorpusTest, EverySeedIsHandled) {
         if (startsWith(name, "bad_")) {
             EXPECT_FALSE(r.ok);
         }
+    }
+}
+
+// The same seeds as files of an asset folder, read by the particle system:
+// a bad one is one error line and an empty system, a good one none.
+class PlistFileCorpusTest : public testsupport::EngineFixture {};
+
+TEST_F(PlistFileCorpusTest, EverySeedFromAFileGivesABoundedSystem) {
+    for (const fs::path& file : filesIn(fs::path(CLINIC_SOURCE_DIR) / "tests/fuzz/corpus/plist")) {
+        const std::string name = file.filename().string();
+        SCOPED_TRACE(name);
+        testsupport::writeFile(director()->assets().fullPath(name), testsupport::readFile(file.string()));
+        sink.events.clear();
+        auto system = eng::ParticleSystem::create(name);
+        const auto errors = sink.ofKind("error");
+        EXPECT_LE(system->config().maxParticles, eng::kMaxParticlesPerSystem);
+        EXPECT_LE(errors.size(), 1u);
+        if (startsWith(name, "valid_")) {
+            EXPECT_TRUE(errors.empty());
+        }
+        if (startsWith(name, "bad_")) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0]["text"].get<std::string>().rfind("particles: " + name + ": ", 0), 0u);
+            EXPECT_EQ(system->config().maxParticles, 0);
+        }
+        for (int frame = 0; frame < 3; ++frame) system->update(1.0f / 60);
     }
 }
 

@@ -71,6 +71,28 @@ TEST(LevelScreen, TapsWhileBusyOrOffThePage) {
     }
 }
 
+// Next tapped while the first page's patients still grow (their entrance runs
+// from 0.5 to 1.5 s): once the second page shows, patients 1 to 5 are shrunk
+// away and a tap on the first slot opens patient 6, not patient 1 drawn over it.
+TEST(LevelScreen, NextDuringTheEntranceLeavesOnlyTheSecondPage) {
+    for (const char* at : {"0.2", "0.6", "1.0", "1.4"}) {
+        SCOPED_TRACE(std::string("next at ") + at);
+        const std::string script = std::string("wait ") + at +
+                                   "\ntap @next_btn_dovel.png\nwait 2.2\ndump\n"
+                                   "tap @charecter_6_dovel.png\nwait 0.1\ndump\n";
+        const sim::Result r = simtest::runScript(script, startingOn("levelScreen"));
+        ASSERT_EQ(r.exitStatus, 0) << r.message;
+        for (int k = 1; k <= 10; ++k) {
+            if (k == 4) continue;
+            const eng::Json patient = screentest::nodeIn(r, 0, "charecter_" + std::to_string(k) + "_dovel.png", 1);
+            ASSERT_FALSE(patient.is_null()) << k;
+            EXPECT_FLOAT_EQ(patient["scale"][0].get<float>(), k <= 5 ? 0.0f : 1.0f) << "patient " << k;
+        }
+        EXPECT_EQ(simtest::lastDump(r)["globals"]["whichHero"], 6);
+        EXPECT_EQ(simtest::sceneNames(r).back(), "levelStory");
+    }
+}
+
 TEST(LevelScreen, MoreGamesAnswersWhileSwitching) {
     const sim::Result r =
         simtest::runScript("wait 1.6\ntap @next_btn_dovel.png\nwait 0.3\ntap @more_games_btn.png\nwait 0.05\n",

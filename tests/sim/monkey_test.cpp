@@ -2,6 +2,7 @@
 // its generator.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -45,6 +46,40 @@ TEST(Monkey, ReportsTheFirstErrorEvent) {
     s.picture("bed.png", {768, 1024}, {384, 512});
     onEveryTouch(s.layer, [] { eng::reportError("boom"); });
     expectReport(sim::runMonkey(*s.session, 200), "error event: boom");
+}
+
+// Tolerated, asset errors are counted and play goes on; any other error
+// still stops the monkey.
+TEST(Monkey, ToleratesAssetErrorsOnlyWhenAskedAndNothingElse) {
+    struct Row {
+        const char* name;
+        bool tolerate;
+        const char* missingPicture;  // asked for on every touch; nullptr: a plain error instead
+        const char* problem;         // "" when the run must pass
+    } rows[] = {
+        {"asset_error_fails_by_default", false, "ghost-1.png", "error event: missing picture: ghost-1.png"},
+        {"asset_error_tolerated", true, "ghost-2.png", ""},
+        {"other_error_still_fails", true, nullptr, "error event: boom"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Stage s;
+        s.session->reseed(5);
+        s.picture("bed.png", {768, 1024}, {384, 512});
+        const int assetErrorsBefore = s.session->assetErrorCount();
+        const char* missing = row.missingPicture;
+        onEveryTouch(s.layer, [missing] {
+            if (missing) eng::Director::getInstance()->assets().pictureSize(missing);
+            else eng::reportError("boom");
+        });
+        const std::string report = sim::runMonkey(*s.session, 200, row.tolerate);
+        if (*row.problem == '\0') {
+            EXPECT_EQ(report, "");
+            EXPECT_EQ(s.session->assetErrorCount() - assetErrorsBefore, 1) << "the missing picture, once";
+        } else {
+            expectReport(report, row.problem);
+        }
+    }
 }
 
 TEST(Monkey, ReportsTooManyNodes) {

@@ -35,12 +35,15 @@ TEST(CommandLine, Defaults) {
     EXPECT_FALSE(p.options.hero);
     EXPECT_EQ(p.options.monkey, 0);
     EXPECT_FALSE(p.options.strict);
+    EXPECT_FALSE(p.options.tolerateAssetErrors);
+    EXPECT_FALSE(p.options.listScenes);
 }
 
 TEST(CommandLine, EveryOption) {
     Parsed p = parse({"--script", "walk.txt", "--seconds", "2.5", "--trace", "-", "--seed", "4294967295",
                       "--screen", "1536x2048", "--banner-height", "90px", "--no-ads", "--start", "palmSurgery",
-                      "--hero", "3", "--monkey", "10", "--assets", "/tmp/a", "--strict"});
+                      "--hero", "3", "--monkey", "10", "--assets", "/tmp/a", "--strict", "--tolerate-asset-errors",
+                      "--list-scenes"});
     ASSERT_EQ(p.status, 0) << p.error;
     const sim::Options& o = p.options;
     EXPECT_EQ(o.scriptFile, "walk.txt");
@@ -56,6 +59,8 @@ TEST(CommandLine, EveryOption) {
     EXPECT_EQ(o.monkey, 10);
     EXPECT_EQ(o.assetsDir, "/tmp/a");
     EXPECT_TRUE(o.strict);
+    EXPECT_TRUE(o.tolerateAssetErrors);
+    EXPECT_TRUE(o.listScenes);
 }
 
 TEST(CommandLine, EqualsForm) {
@@ -96,11 +101,46 @@ TEST(CommandLine, BadUsage) {
     }
 }
 
+// An option given without its value once took the next option as its value:
+// "--banner-height --strict" dropped --strict, "--trace --strict" wrote a
+// file named --strict.
+TEST(CommandLine, AnOptionWithoutItsValueIsRefused) {
+    struct Row {
+        std::vector<const char*> args;
+        const char* says;
+    } rows[] = {
+        {{"--banner-height", "--strict"}, "clinic-sim: --banner-height needs a value, not the option '--strict'"},
+        {{"--trace", "--strict"}, "clinic-sim: --trace needs a value, not the option '--strict'"},
+        {{"--script", "--trace", "out.jsonl"}, "clinic-sim: --script needs a value, not the option '--trace'"},
+        {{"--start", "--hero", "3"}, "clinic-sim: --start needs a value, not the option '--hero'"},
+        {{"--assets", "--"}, "clinic-sim: --assets needs a value, not the option '--'"},
+        {{"--strict", "--monkey"}, "clinic-sim: --monkey needs a value"},
+        {{"--seed", "-h"}, "clinic-sim: --seed needs a value, not the option '-h'"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.says);
+        Parsed p = parse(r.args);
+        EXPECT_EQ(p.status, 2);
+        EXPECT_EQ(p.error, r.says);
+    }
+}
+
+TEST(CommandLine, DashesThatAreValues) {
+    Parsed p = parse({"--trace", "-", "--script", "-", "--banner-height", "-5", "--assets=--odd"});
+    ASSERT_EQ(p.status, 0) << p.error;
+    EXPECT_EQ(p.options.traceFile, "-");
+    EXPECT_EQ(p.options.scriptFile, "-");
+    EXPECT_EQ(p.options.bannerHeight, "-5");
+    EXPECT_EQ(p.options.assetsDir, "--odd") << "the = form takes any value";
+}
+
 TEST(CommandLine, Help) {
     Parsed p = parse({"--help"});
     EXPECT_EQ(p.status, 0);
     EXPECT_TRUE(p.help);
     EXPECT_NE(p.error.find("--script"), std::string::npos);
+    EXPECT_NE(p.error.find("--tolerate-asset-errors"), std::string::npos);
+    EXPECT_NE(p.error.find("--list-scenes"), std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sim_harness.h"
@@ -202,6 +203,40 @@ TEST(Script, AMissingPictureIsAnErrorEventNotTheEnd) {
     EXPECT_NE(r.message.find("strict run saw"), std::string::npos) << r.message;
 }
 
+// Messages that echo input stay a readable line: a megabyte picture name once
+// gave a megabyte line.
+TEST(Messages, EchoedInputIsCut) {
+    const std::string huge(1 << 20, 'q');
+    struct Row {
+        const char* name;
+        std::function<sim::Result()> run;
+        const char* startsWith;
+    } rows[] = {
+        {"tap on a huge picture name", [&] { return simtest::runScript("tap @" + huge + ".png\n"); },
+         "script:1: no picture qqqq"},
+        {"drag by a huge sensor name",
+         [&] { return simtest::runScript("drag 1 1 2 2 by @\"" + huge + " x.png\"\n"); }, "script:1: no picture qqqq"},
+        {"huge start class", [&] { return sim::run(options([&](sim::Options& o) { o.startClass = huge; }), ""); },
+         "clinic-sim: unknown --start class 'qqqq"},
+        {"huge asset folder", [&] { return sim::run(options([&](sim::Options& o) { o.assetsDir = "/" + huge; }), ""); },
+         "clinic-sim: no asset folder '/qqqq"},
+        {"huge trace file", [&] { return sim::run(options([&](sim::Options& o) { o.traceFile = "/no/" + huge; }), ""); },
+         "clinic-sim: cannot write the trace file '/no/qqqq"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const sim::Result r = row.run();
+        std::vector<std::string> lines = simtest::errorTexts(r);
+        lines.push_back(r.message);
+        bool found = false;
+        for (const std::string& line : lines) {
+            EXPECT_LT(line.size(), 400u) << line.substr(0, 80);
+            found = found || line.rfind(row.startsWith, 0) == 0;
+        }
+        EXPECT_TRUE(found) << lines.front().substr(0, 80);
+    }
+}
+
 TEST(Script, GlideAndFollowNeedAFingerDown) {
     sim::Options lenient = options([](sim::Options& o) { o.strict = false; });
     sim::Result r = simtest::runScript("glide 1 2\nfollow @Loading_Screen_Play_Button.png", lenient);
@@ -255,6 +290,64 @@ TEST(Monkey, ShortRunOnTheGameKeepsItsInvariants) {
             EXPECT_LE(stopped, 1);
         }
         EXPECT_EQ(stopped, 0);
+    }
+}
+
+// A copy of the game's assets with damage of every kind the catalog and the
+// particle reader know: rows missing or malformed, a catalog fragment that
+// cannot be read, torn and huge pictures, broken particle descriptions.
+std::string damagedAssetFolder() {
+    const std::string dir = testsupport::freshTempDir("damaged-assets");
+    fs::copy(CLINIC_ASSETS_DIR, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::vector<std::string> files;
+    std::string kept;
+    std::istringstream rows(testsupport::readFile(dir + "/pictures.tsv"));
+    int n = 0;
+    for (std::string line; std::getline(rows, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        files.push_back(line.substr(0, line.find('\t')));
+        if (++n % 3 != 0) kept += line + "\n";  // every third picture goes missing
+    }
+    testsupport::writeFile(dir + "/pictures.tsv", kept + "a row without sizes\nodd.png\tten\t10\n");
+    fs::create_directories(dir + "/pictures-zz-unreadable.tsv");
+    const std::string torn("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01", 19);
+    const std::string huge = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + "\0\x01\x86\xa0\0\x01\x86\xa0" +
+                             std::string("\x08\x06\0\0\0\0\0\0\0\0\0\0\0IEND\0\0\0\0", 21);
+    for (size_t i = 0; i < files.size(); i += 4) testsupport::writeFile(dir + "/" + files[i], i % 8 ? torn : huge);
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".plist") continue;
+        const std::string text = testsupport::readFile(entry.path().string());
+        testsupport::writeFile(entry.path().string(), text.substr(0, text.size() / 2));
+    }
+    return dir;
+}
+
+TEST(Monkey, ToleratesAssetErrorsOverADamagedFolder) {
+    static const std::string dir = damagedAssetFolder();
+    struct Row {
+        const char* start;
+        bool tolerate;
+        int status;
+        const char* message;
+    } rows[] = {
+        {"", false, 1, "monkey: seed 3, event "},
+        {"", true, 0, "clinic-sim: tolerated "},
+        {"palmSurgery", true, 0, "clinic-sim: tolerated "},
+        {"StomachSurgery", true, 0, "clinic-sim: tolerated "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.start) + (row.tolerate ? " tolerating" : ""));
+        sim::Options o = options([&](sim::Options& x) {
+            x.assetsDir = dir;
+            x.startClass = row.start;
+            x.seed = 3;
+            x.monkey = 1500;
+            x.tolerateAssetErrors = row.tolerate;
+        });
+        const sim::Result r = sim::run(o, "");
+        EXPECT_EQ(r.exitStatus, row.status) << r.message;
+        EXPECT_EQ(r.message.rfind(row.message, 0), 0u) << r.message;
+        EXPECT_FALSE(simtest::errorTexts(r).empty());
     }
 }
 

@@ -179,6 +179,15 @@ TEST(ScriptParser, BadLines) {
     }
 }
 
+TEST(ScriptParser, AByteOrderMarkIsSkipped) {
+    sim::Script script;
+    std::string error;
+    ASSERT_TRUE(sim::parseScript("\xEF\xBB\xBFwait 1\r\ntap 1 2\n", "s", script, error)) << error;
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, CommandKind::Wait);
+    EXPECT_EQ(errorOf("wait 1\n\xEF\xBB\xBFwait 1\n").rfind("script:2: ", 0), 0u) << "only at the start";
+}
+
 TEST(ScriptParser, LongWordsAreCutInMessages) {
     std::string error = errorOf("tap " + std::string(500, 'x') + " 1");
     EXPECT_LT(error.size(), 120u);

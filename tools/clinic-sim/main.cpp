@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/scene_registry.h"
 #include "tools/clinic-sim/sim.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     if (status != 0) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return status;
+    }
+    if (options.listScenes) {
+        for (const std::string& name : sceneClassNames()) std::printf("%s\n", name.c_str());
+        return 0;
     }
     options.keepTrace = false;  // the trace goes to --trace only
     sim::Result result = sim::runFromOptions(options);

@@ -48,10 +48,11 @@ std::string pointText(eng::Vec2 p) {
 
 class Monkey {
 public:
-    explicit Monkey(Session& session) : s_(session), random_(session.seed()), seed_(session.seed()) {}
+    Monkey(Session& session, bool tolerateAssetErrors)
+        : s_(session), random_(session.seed()), seed_(session.seed()), tolerateAssetErrors_(tolerateAssetErrors) {}
 
     std::string run(int events) {
-        const int errorsBefore = s_.trace().errorCount();
+        const int errorsBefore = s_.trace().errorCount() - toleratedErrors();
         for (int n = 1; n <= events; ++n) {
             std::string what = sendOne();
             if (s_.ended()) {
@@ -169,11 +170,14 @@ private:
 
     void log(const std::string& what) { eng::log("monkey", what); }
 
+    int toleratedErrors() const { return tolerateAssetErrors_ ? s_.assetErrorCount() : 0; }
+
     std::string check(int errorsBefore) {
         eng::Director* d = eng::Director::getInstance();
         if (!s_.scene()) return "no scene is running";
         if (!d->isAnimating()) return "the frame loop is stopped";
-        if (s_.trace().errorCount() > errorsBefore) return "error event: " + s_.trace().lastError();
+        if (s_.trace().errorCount() - toleratedErrors() > errorsBefore)
+            return "error event: " + s_.trace().lastError();
         int scenes = s_.aliveSceneCount();
         if (scenes > kMonkeyMaxAliveScenes)
             return std::to_string(scenes) + " scenes alive (at most " + std::to_string(kMonkeyMaxAliveScenes) + ")";
@@ -186,10 +190,13 @@ private:
     Session& s_;
     MonkeyRandom random_;
     uint32_t seed_;
+    bool tolerateAssetErrors_;
 };
 
 }  // namespace
 
-std::string runMonkey(Session& session, int events) { return Monkey(session).run(events); }
+std::string runMonkey(Session& session, int events, bool tolerateAssetErrors) {
+    return Monkey(session, tolerateAssetErrors).run(events);
+}
 
 }  // namespace sim

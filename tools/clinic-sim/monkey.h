@@ -19,8 +19,9 @@ constexpr int kMonkeyMaxNodes = 5000;
 
 // Sends `events` random events seeded from the session's current seed.
 // Returns "" when every check held, else one line naming the seed, the
-// event number (1-based), the event and the first broken check.
-std::string runMonkey(Session& session, int events);
+// event number (1-based), the event and the first broken check. With
+// tolerateAssetErrors, error events that are asset errors break no check.
+std::string runMonkey(Session& session, int events, bool tolerateAssetErrors = false);
 
 // The monkey's generator: a 64-bit mixer, the same numbers on every platform.
 class MonkeyRandom {

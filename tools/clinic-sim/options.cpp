@@ -2,6 +2,9 @@
 // so every bad value gets the same kind of one-line message.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
+
 #include "tools/clinic-sim/script.h"
 #include "tools/clinic-sim/sim.h"
 
@@ -52,7 +55,32 @@ std::string checkValues(const RawOptions& raw, Options& out) {
     return "";
 }
 
+// "-" (standard input or output) and negative numbers are values; "--" and
+// "-x" are not.
+bool looksLikeOption(const std::string& arg) {
+    if (arg.size() < 2 || arg[0] != '-') return false;
+    return arg[1] == '-' || std::isalpha(static_cast<unsigned char>(arg[1]));
+}
+
 }  // namespace
+
+const std::vector<std::string>& valueOptionNames() {
+    static const std::vector<std::string> names = {"--script", "--seconds", "--trace", "--seed",
+                                                   "--screen", "--banner-height", "--start", "--hero",
+                                                   "--monkey", "--assets"};
+    return names;
+}
+
+std::string missingOptionValue(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (std::find(valueOptions.begin(), valueOptions.end(), args[i]) == valueOptions.end()) continue;
+        if (i + 1 == args.size()) return args[i] + " needs a value";
+        if (looksLikeOption(args[i + 1]))
+            return args[i] + " needs a value, not the option '" + printable(args[i + 1]) + "'";
+        ++i;  // the value
+    }
+    return "";
+}
 
 int parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error, bool* helpRequested) {
     if (helpRequested) *helpRequested = false;
@@ -71,6 +99,16 @@ int parseCommandLine(int argc, const char* const* argv, Options& out, std::strin
     app.add_option("--monkey", raw.monkey, "after the script, send N random input events");
     app.add_option("--assets", parsed.assetsDir, "asset folder (the project's assets/)");
     app.add_flag("--strict", parsed.strict, "a missing asset or any error event fails the run");
+    app.add_flag("--tolerate-asset-errors", parsed.tolerateAssetErrors,
+                 "asset errors (bad or missing pictures, catalogs, particle files) are counted, not failed on, "
+                 "by the monkey and by --strict");
+    app.add_flag("--list-scenes", parsed.listScenes, "print the scene classes --start takes, one a line, and stop");
+    const std::string missing = missingOptionValue(std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
+                                                   valueOptionNames());
+    if (!missing.empty()) {
+        error = "clinic-sim: " + missing;
+        return 2;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -47,12 +47,13 @@ Result run(const Options& options, const std::string& scriptText, const std::str
         return usageError("clinic-sim: unknown --start class '" + printable(options.startClass) + "'");
     std::error_code ec;
     if (!std::filesystem::is_directory(assetsFolder(options), ec))
-        return usageError("clinic-sim: no asset folder '" + assetsFolder(options) + "'");
+        return usageError("clinic-sim: no asset folder '" + printable(assetsFolder(options), 200) + "'");
     TraceWriter trace;
     trace.keepEvents(options.keepTrace);
     if (!trace.open(options.traceFile, error)) return usageError(error);
 
     Result result;
+    int assetErrors = 0;
     {
         Session session(options, trace);
         session.launch();
@@ -61,18 +62,22 @@ Result run(const Options& options, const std::string& scriptText, const std::str
         if (haveScript) playScript(session, script);
         else session.advance(framesFor(options.seconds));
         if (!session.ended() && options.monkey > 0) {
-            std::string problem = runMonkey(session, options.monkey);
+            std::string problem = runMonkey(session, options.monkey, options.tolerateAssetErrors);
             if (!problem.empty()) {
                 result.exitStatus = 1;
                 result.message = problem;
             }
         }
+        assetErrors = session.assetErrorCount();
     }
     trace.close();
-    if (result.exitStatus == 0 && options.strict && trace.errorCount() > 0) {
+    const int tolerated = options.tolerateAssetErrors ? assetErrors : 0;
+    if (result.exitStatus == 0 && options.strict && trace.errorCount() > tolerated) {
         result.exitStatus = 1;
         result.message = strictMessage(trace);
     }
+    if (result.exitStatus == 0 && tolerated > 0)
+        result.message = "clinic-sim: tolerated " + std::to_string(tolerated) + " asset error(s)";
     result.trace = trace.takeEvents();
     return result;
 }
@@ -86,7 +91,7 @@ Result runFromOptions(const Options& options) {
     std::ifstream in(options.scriptFile, std::ios::binary);
     std::error_code ec;
     if (!in || std::filesystem::is_directory(options.scriptFile, ec))
-        return usageError(options.scriptFile + ": cannot read the script");
+        return usageError(printable(options.scriptFile, 200) + ": cannot read the script");
     std::ostringstream text;
     text << in.rdbuf();
     return run(options, text.str(), options.scriptFile);

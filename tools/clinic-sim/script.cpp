@@ -249,7 +249,7 @@ bool parseLine(const std::vector<std::string>& words, Command& cmd, std::string&
 
 std::string PointSpec::describe() const {
     if (!isPicture) return "point";
-    return file + "#" + std::to_string(index);
+    return printable(file, 120) + "#" + std::to_string(index);
 }
 
 bool parseNumber(const std::string& text, double& out) {
@@ -304,7 +304,8 @@ bool parseScript(const std::string& text, const std::string& name, Script& out, 
     out.name = name;
     out.commands.clear();
     int lineNumber = 0;
-    size_t start = 0;
+    // Editors may start a UTF-8 file with a byte order mark.
+    size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();

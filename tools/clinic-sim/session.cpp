@@ -38,6 +38,9 @@ Session::~Session() {
 void Session::launch() {
     eng::Director::resetInstance();
     eng::Director* d = director();
+    // The catalog's count starts again with its load: keep the last launch's.
+    if (launched_) earlierAssetErrors_ += d->assets().problemCount();
+    launched_ = true;
     // The sink goes in before the catalog is read, so its problems count. A
     // folder without the shared catalog still works: any picture it lacks is
     // reported when it is first asked for.
@@ -59,6 +62,10 @@ void Session::launch() {
     gameApp()->initGLContextAttrs();
     gameApp()->applicationDidFinishLaunching();
     watchScene();
+}
+
+int Session::assetErrorCount() const {
+    return earlierAssetErrors_ + director()->assets().problemCount();
 }
 
 void Session::setHero(int hero) { whichHero = hero; }

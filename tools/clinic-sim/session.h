@@ -61,6 +61,9 @@ public:
     // Nodes in the running scene.
     int nodeCount() const;
     TraceWriter& trace() { return trace_; }
+    // Error events that were asset errors (pictures, catalogs, particle
+    // files), over every launch of this session.
+    int assetErrorCount() const;
     // The simulated ad service of the current launch (null before one).
     const eng::SimulatedAdService* ads() const { return ads_.get(); }
 
@@ -73,6 +76,8 @@ private:
     std::unique_ptr<eng::SimulatedAdService> ads_;
     std::vector<std::weak_ptr<eng::Node>> scenes_;
     uint32_t seed_;
+    bool launched_ = false;
+    int earlierAssetErrors_ = 0;
     bool fingerDown_ = false;
     eng::Vec2 finger_;
 };

@@ -26,6 +26,8 @@ struct Options {
     int monkey = 0;               // --monkey N
     std::string assetsDir;        // --assets DIR ("" = the project's assets/)
     bool strict = false;          // --strict
+    bool tolerateAssetErrors = false;  // --tolerate-asset-errors: the monkey counts asset errors, fails not
+    bool listScenes = false;      // --list-scenes: print the scene classes --start takes, run nothing
     bool keepTrace = true;        // keep the events in Result::trace (the command needs only the file)
 };
 
@@ -35,9 +37,16 @@ struct Options {
 int parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error,
                      bool* helpRequested = nullptr);
 
+// The options of parseCommandLine that take a value.
+const std::vector<std::string>& valueOptionNames();
+// Checks that each of VALUEOPTIONS found in args (given as "--name", not
+// "--name=value") is followed by a value that is not itself an option ("-"
+// and negative numbers are values). "" when all are, else "OPTION needs a value...".
+std::string missingOptionValue(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions);
+
 struct Result {
     int exitStatus = 0;            // 0 normal, 1 strict error or monkey invariant, 2 usage/script
-    std::string message;           // the one-line error for status 1 and 2
+    std::string message;           // the one-line error for status 1 and 2; for 0, the asset errors tolerated (if any)
     std::vector<eng::Json> trace;  // every trace event, in order
 };
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "tools/clinic-sim/script.h"
+
 namespace sim {
 
 namespace {
@@ -125,7 +127,7 @@ bool TraceWriter::open(const std::string& path, std::string& error) {
     }
     out_ = std::fopen(path.c_str(), "wb");
     if (!out_) {
-        error = "clinic-sim: cannot write the trace file '" + path + "'";
+        error = "clinic-sim: cannot write the trace file '" + printable(path, 200) + "'";
         return false;
     }
     ownsFile_ = true;

@@ -12,6 +12,7 @@
 #include "app/scene_registry.h"
 #include "engine/director.h"
 #include "engine/sdl/sdl_window.h"
+#include "tools/clinic-sim/script.h"
 #include "tools/clinic-sim/session.h"
 #include "tools/clinic-sim/sim.h"
 #include "tools/clinic-sim/trace_writer.h"
@@ -21,6 +22,11 @@ namespace {
 // The player's own options; the game's (--seed, --start, --hero,
 // --banner-height, --no-ads, --assets, --script) are clinic-sim's, parsed and
 // checked by its parser.
+// The window and the screenshot stay within the driver's 1 to 16384 pixels a side.
+constexpr double kMinScale = 1.0 / 768, kMaxScale = 16;
+// The screenshot's script waits one second past the frame it takes.
+constexpr double kMaxAt = sim::kMaxScriptSeconds - 1;
+
 struct PlayerOptions {
     float scale = 0;
     std::string screenshot;
@@ -62,9 +68,10 @@ int screenshot(const PlayerOptions& o) {
         return 1;
     }
     sim::Options s = o.game;
-    const float width = 768 * (o.scale > 0 ? o.scale : 1), height = 1024 * (o.scale > 0 ? o.scale : 1);
-    s.screenWidth = static_cast<int>(width);
-    s.screenHeight = static_cast<int>(height);
+    const float factor = o.scale > 0 ? o.scale : 1;
+    s.screenWidth = std::clamp(static_cast<int>(768 * factor), 1, 16384);
+    s.screenHeight = std::clamp(static_cast<int>(1024 * factor), 1, 16384);
+    const float width = static_cast<float>(s.screenWidth), height = static_cast<float>(s.screenHeight);
     std::string script;
     if (!s.scriptFile.empty()) {
         std::ifstream in(s.scriptFile);
@@ -102,20 +109,51 @@ int screenshot(const PlayerOptions& o) {
 
 }  // namespace
 
+// Checks the player's own values (read as text); "" when they are good.
+std::string checkPlayerValues(const std::string& scale, const std::string& at, PlayerOptions& o) {
+    double value = 0;
+    if (!scale.empty()) {
+        if (!sim::parseNumber(scale, value) || value < kMinScale || value > kMaxScale)
+            return "--scale: '" + sim::printable(scale) +
+                   "' is not a scale of 0.0013 to 16 (the screen must stay within 1 to 16384 pixels a side)";
+        o.scale = static_cast<float>(value);
+    }
+    if (!at.empty()) {
+        if (!sim::parseNumber(at, value) || value < 0 || value > kMaxAt)
+            return "--at: '" + sim::printable(at) + "' is not a time of 0 to 86399 seconds";
+        o.at = value;
+    }
+    return "";
+}
+
 int main(int argc, char** argv) {
+    const std::vector<std::string> playerValueOptions = {"--scale", "--screenshot", "--at", "--audio-chunk"};
+    std::vector<std::string> valueOptions = sim::valueOptionNames();
+    valueOptions.insert(valueOptions.end(), playerValueOptions.begin(), playerValueOptions.end());
+    const std::string missing = sim::missingOptionValue(std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
+                                                        valueOptions);
+    if (!missing.empty()) {
+        std::cerr << "clinic: " << missing << "\n";
+        return 2;
+    }
     CLI::App cli{"clinic: the children's doctor game in a window; it also takes clinic-sim's --seed, --start, "
                  "--hero, --banner-height, --no-ads, --assets and --script"};
     cli.allow_extras();
     PlayerOptions o;
-    cli.add_option("--scale", o.scale, "window scale factor (default: fit the display)")->check(CLI::PositiveNumber);
+    std::string scale, at;
+    cli.add_option("--scale", scale, "window scale factor, 0.0013 to 16 (default: fit the display)");
     cli.add_option("--screenshot", o.screenshot, "render headless and write the frame at --at seconds as PNG");
-    cli.add_option("--at", o.at, "simulated second of the screenshot")->check(CLI::NonNegativeNumber);
+    cli.add_option("--at", at, "simulated second of the screenshot, 0 to 86399 (0)");
     cli.add_option("--audio-chunk", o.chunk, "audio buffer in frames")->check(CLI::Range(256, 16384));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return cli.exit(e);
-        std::cerr << "clinic: " << e.what() << "\n";
+        std::cerr << "clinic: " << sim::printable(e.what(), 200) << "\n";
+        return 2;
+    }
+    if (const std::string problem = checkPlayerValues(scale, at, o); !problem.empty()) {
+        std::cerr << "clinic: " << problem << "\n";
         return 2;
     }
     // The rest are the game's options, checked as clinic-sim checks them.
