@@ -16,7 +16,9 @@ void WristSurgery::startBrokenBoneWiggle(Sprite* bone) const {
 void WristSurgery::pickBrokenBone() {
     for (int k = 1; k <= 5; ++k) {
         Sprite* bone = nthPic(Pic::BrokenBone1, k);
-        if (!bone->getBoundingBox().containsPoint(touchPoint_)) continue;
+        // A binned bone still tossing into the bin is not taken: held, it
+        // could be neither dropped nor put back, and its toss would stop.
+        if (bone->getOpacity() != 255 || !bone->getBoundingBox().containsPoint(touchPoint_)) continue;
         parkHint();
         playSound("item_pick_up.mp3");
         selectedBrokenBone_ = k;

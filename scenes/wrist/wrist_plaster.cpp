@@ -67,7 +67,10 @@ void WristSurgery::plasterDustbinArrives() {
 
 void WristSurgery::pickPlasterPiece() {
     for (int k = 1; k <= 4; ++k) {
-        if (!nthPic(Pic::PlasterPiece1, k)->getBoundingBox().containsPoint(touchPoint_)) continue;
+        Sprite* piece = nthPic(Pic::PlasterPiece1, k);
+        // A binned piece still tossing into the bin is not taken: held, it
+        // could be neither dropped nor let go.
+        if (piece->getOpacity() != 255 || !piece->getBoundingBox().containsPoint(touchPoint_)) continue;
         parkHint();
         selectedPlasterPiece_ = k;
         stage_ = kPlasterPieceHeld;

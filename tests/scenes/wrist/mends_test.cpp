@@ -1,6 +1,9 @@
 // The faults the wrist surgery mends, each shown by the case that broke it.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/particles.h"
 #include "engine/sprite.h"
 #include "scenes/common/layout.h"
@@ -144,6 +147,50 @@ TEST_F(WristTest, NewBoneReleaseReturnsTheHeldBoneWithOneSound) {
     }
     EXPECT_EQ(stage(), kNewBoneWaiting);
 }
+
+// --- a piece still tossing into the bin is not taken again ------------------------
+
+struct TossingCase {
+    const char* name;
+    const char* step;
+    Pic first, second;
+    int waiting;
+};
+
+void PrintTo(const TossingCase& c, std::ostream* os) { *os << c.name; }
+
+const TossingCase kTossing[] = {
+    {"BrokenBone", "broken bones", Pic::BrokenBone1, Pic::BrokenBone2, kBrokenBoneWaiting},
+    {"PlasterPiece", "plaster pieces", Pic::PlasterPiece1, Pic::PlasterPiece2, kPlasterPieceWaiting},
+};
+
+class TouchOnATossingPiece : public WristTest, public ::testing::WithParamInterface<TossingCase> {
+protected:
+    std::string binScript(Pic piece) { return std::string("drag @") + rowOf(piece).file + " @CloseNormal_Tirsa.png#1"; }
+};
+
+TEST_P(TouchOnATossingPiece, LeavesItToTheBinAndTheNextPieceFollows) {
+    const TossingCase& c = GetParam();
+    game.reachArrived(c.step);
+    game.play(binScript(c.first));
+    ASSERT_EQ(pic(c.first)->getOpacity(), 254);
+    ASSERT_EQ(stage(), c.waiting);
+    const size_t since = mark();
+    // The finger lands on the piece as it hops over the bin. Held, a binned
+    // piece could be neither dropped nor let go, and the step would stop.
+    game.down(centreOf(c.first));
+    game.move({500, 500});
+    game.up({500, 500});
+    EXPECT_EQ(stage(), c.waiting);
+    game.wait(1.6);
+    EXPECT_EQ(pic(c.first)->getScaleX(), 0);  // its toss ran to the end
+    EXPECT_EQ(plays("ParticleSound1.mp3", since), 1);
+    game.play(binScript(c.second));
+    EXPECT_EQ(pic(c.second)->getOpacity(), 254);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wrist, TouchOnATossingPiece, ::testing::ValuesIn(kTossing),
+                         [](const ::testing::TestParamInfo<TossingCase>& row) { return std::string(row.param.name); });
 
 // --- hint hand and blinking ring at the injection's return -------------------------
 
