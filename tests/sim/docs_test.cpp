@@ -1,6 +1,6 @@
 // The driver's reference cannot fall behind the code: every script command of
 // the parser's table and every trace event kind the code emits is named in
-// docs/clinic-sim.md.
+// docs/clinic-sim.md, and --help points to it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/engine_fixture.h"
+#include "tools/clinic-sim/sim.h"
 
 namespace {
 
@@ -48,6 +49,19 @@ TEST(DriverReference, NamesEveryTraceEventKind) {
     ASSERT_GE(kinds.size(), 8u) << "no trace calls were found";
     for (const std::string& kind : kinds)
         EXPECT_NE(reference().find("| `" + kind + "` |"), std::string::npos) << "event kind '" << kind << "'";
+}
+
+TEST(DriverReference, HelpEndsWithAPointerToIt) {
+    const char* argv[] = {"clinic-sim", "--help"};
+    sim::Options options;
+    std::string text;
+    bool help = false;
+    EXPECT_EQ(sim::parseCommandLine(2, argv, options, text, &help), 0);
+    EXPECT_TRUE(help);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const std::string pointer = "docs/clinic-sim.md";
+    ASSERT_GE(text.size(), pointer.size());
+    EXPECT_EQ(text.substr(text.size() - pointer.size()), pointer);
 }
 
 }  // namespace

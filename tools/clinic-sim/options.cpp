@@ -103,6 +103,7 @@ int parseCommandLine(int argc, const char* const* argv, Options& out, std::strin
                  "asset errors (bad or missing pictures, catalogs, particle files) are counted, not failed on, "
                  "by the monkey and by --strict");
     app.add_flag("--list-scenes", parsed.listScenes, "print the scene classes --start takes, one a line, and stop");
+    app.footer("Script commands, picture references, frame counts and the trace: docs/clinic-sim.md");
     const std::string missing = missingOptionValue(std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
                                                    valueOptionNames());
     if (!missing.empty()) {
