@@ -83,6 +83,10 @@ Armsurgery::Answer Armsurgery::tapPowerButton() {
 Armsurgery::Answer Armsurgery::pickUpPlucker() {
     if (!boxHas(Pic::PlukerFront, s_.touchPoint) || sprite(Pic::PlukerFront)->getOpacity() != 255)
         return Answer::None;
+    // Taken before its first flight has ended: the finger holds it, the flight
+    // would pull it away from under a resting finger.
+    node(Pic::PlukerFront)->stopAllActions();
+    node(Pic::PlukerBack)->stopAllActions();
     stopAndHide(Pic::DistHand);
     audio().playEffect("item_selection.mp3");
     s_.stage = kPluckerHeld;
@@ -132,7 +136,7 @@ void Armsurgery::tossGadget(int k) {
     gadget->setOpacity(254);
     stopAndHide(Pic::DistHand);
     gadget->runAction(sequence(rotateBy(0.3f, 360), scaleTo(0.2f, layout::scale(0.5f)), moveTo(0.3f, P(102, 226)),
-                               sound("drop2_as.mp3"), place({1200, 1200}),
+                               sound("drop2_as.mp3"), place(P(1200, 1200)),
                                callFunc([this] { s_.holdingGadget = 0; })));
     after(1, [this] {
         newGpartical();

@@ -103,6 +103,7 @@ private:
     void readTouch(const eng::Touch& touch);
     void routeStageBlocks();
     void returnHeldTool();
+    void keepPickedTool();
 
     // power button, plucker and old gadgets (arm_gadgets.cpp)
     Answer tapPowerButton();

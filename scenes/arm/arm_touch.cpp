@@ -102,8 +102,20 @@ void Armsurgery::routeStageBlocks() {
         case kLastTap: answer = lastTap(); break;
         default: break;
         }
+        if (answer != Answer::None) keepPickedTool();
         if (answer == Answer::Done) return;
     }
+}
+
+// A pick-up made while the tool's last return is still under way: the return's
+// flight would carry the tool off and hide it in the hand, and the thumbnail's
+// delayed show would put a second copy back on the plate.
+void Armsurgery::keepPickedTool() {
+    const auto row = std::find_if(std::begin(kReturns), std::end(kReturns),
+                                  [this](const ReturnRow& r) { return r.held == s_.stage; });
+    if (row == std::end(kReturns)) return;
+    node(row->inHand)->stopAllActions();
+    node(row->thumbnail)->stopAllActions();
 }
 
 void Armsurgery::onTouchMoved(const Touch& touch) {

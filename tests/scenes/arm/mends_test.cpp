@@ -3,7 +3,8 @@
 // before any grab re-homes nothing, the clamp leaves the screen wholly, remotes
 // and tools answer only once they have arrived, the last tap celebrates once,
 // delayed hints never start under a held tool, the carrier keeps its frames,
-// the second plate's thumbnail keeps its z, and a cancelled touch lets go.
+// the second plate's thumbnail keeps its z, a cancelled touch lets go, and a
+// tool taken while its flight or return is under way stays in the hand.
 #include <set>
 #include <string>
 
@@ -229,6 +230,66 @@ TEST_F(ArmTest, CancelledTouchReturnsTheHeldTool) {
     game.down(centre(Pic::InjectionPanel));
     EXPECT_EQ(stage(), kInjectionHeld);
 }
+
+// --- a tool taken while it is still on its way ----------------------------------------------------------
+
+TEST_F(ArmTest, PluckerTakenDuringItsFlightStaysUnderTheFinger) {
+    game.tap(centre(Pic::PowerBtnLarge));
+    game.wait(1.35);  // it answers from 1.2 s on; its flight goes on until 3.2 s
+    game.down(centre(Pic::PlukerFront) + eng::Vec2(-68, -124));
+    ASSERT_EQ(stage(), kPluckerHeld);
+    const eng::Vec2 finger = P(500, 700);
+    game.move(finger);
+    game.wait(2.5);  // the finger rests
+    EXPECT_EQ(pic(Pic::PlukerFront)->getPosition(), finger);
+    EXPECT_EQ(pic(Pic::PlukerBack)->getPosition(), finger + eng::Vec2(-170, -170));
+}
+
+struct QuickPickCase {
+    const char* name;
+    const char* step;
+    Pic thumbnail, inHand;
+    int waiting, held;
+};
+
+void PrintTo(const QuickPickCase& c, std::ostream* os) { *os << c.name; }
+
+class QuickPickAfterReturn : public ArmTest, public ::testing::WithParamInterface<QuickPickCase> {};
+
+TEST_P(QuickPickAfterReturn, KeepsTheToolInHandAndOneThumbnail) {
+    const QuickPickCase& c = GetParam();
+    game.reachArrived(c.step);
+    game.down(centre(c.thumbnail));
+    ASSERT_EQ(stage(), c.held);
+    game.move(P(250, 800));
+    game.up(P(250, 800));
+    ASSERT_EQ(stage(), c.waiting);
+    game.wait(0.2);  // the tool still flies back; its thumbnail shows at 0.5 s
+    game.down(centre(c.thumbnail));
+    ASSERT_EQ(stage(), c.held);
+    const eng::Vec2 finger = P(260, 780);
+    game.move(finger);
+    game.wait(1);  // the finger rests
+    EXPECT_TRUE(pic(c.inHand)->isVisible()) << "the return hid the tool in the hand";
+    EXPECT_EQ(pic(c.inHand)->getPosition(), finger);
+    EXPECT_FALSE(pic(c.thumbnail)->isVisible()) << "a second copy on the plate";
+    game.up(finger);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arm, QuickPickAfterReturn,
+    ::testing::Values(
+        QuickPickCase{"Injection", "injection", Pic::InjectionPanel, Pic::UseInjection1, kInjectionWaiting,
+                      kInjectionHeld},
+        QuickPickCase{"Pen", "pen", Pic::PanelPen, Pic::UsePen, kPenWaiting, kPenHeld},
+        QuickPickCase{"Cutter", "cutter", Pic::CutterToolPanel, Pic::CutterToolUse, kCutterWaiting, kCutterHeld},
+        QuickPickCase{"FirstPlate", "first plate", Pic::BoneplatePanel1, Pic::Boneplate1, kPlate1Waiting,
+                      kPlate1Held},
+        QuickPickCase{"StitchTool", "stitch tool", Pic::HandstitchestoolPanel, Pic::Handstitchestool1,
+                      kStitchToolWaiting, kStitchToolHeld},
+        QuickPickCase{"FirstGadget", "first gadget", Pic::NewgadgetPanel1, Pic::Newgadget1, kGadget1Waiting,
+                      kGadget1Held}),
+    [](const ::testing::TestParamInfo<QuickPickCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace armtest
