@@ -119,23 +119,30 @@ void ParticleSystem::emitOne() {
     const float speed = config_.speed + config_.speedVar * nextSigned();
     p.pos = config_.sourcePosition + Vec2(config_.posVar.x * nextSigned(), config_.posVar.y * nextSigned());
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
-    p.size = config_.startSize;
-    p.color = config_.startColor;
     if (p.life > 0) particles_.push_back(p);
 }
 
+// One pass: move the living, drop the dead, keep the order.
 void ParticleSystem::advanceParticles(float dt) {
+    const Vec2 pull = config_.gravity * dt;
+    size_t kept = 0;
     for (Particle& p : particles_) {
         p.age += dt;
-        p.velocity += config_.gravity * dt;
+        if (p.age >= p.life) continue;
+        p.velocity += pull;
         p.pos += p.velocity * dt;
-        const float t = std::min(1.0f, p.age / p.life);
-        p.size = std::max(0.0f, lerp(config_.startSize, config_.endSize, t));
-        p.color = lerpColor(config_.startColor, config_.endColor, t);
+        particles_[kept++] = p;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.life; }),
-                     particles_.end());
+    particles_.resize(kept);
+}
+
+float ParticleSystem::sizeOf(const Particle& p) const {
+    const float t = std::min(1.0f, p.age / p.life);
+    return std::max(0.0f, lerp(config_.startSize, config_.endSize, t));
+}
+
+Color4F ParticleSystem::colorOf(const Particle& p) const {
+    return lerpColor(config_.startColor, config_.endColor, std::min(1.0f, p.age / p.life));
 }
 
 void ParticleSystem::emit(float dt) {

@@ -34,11 +34,11 @@ struct ParticleConfig {
     std::string textureFile;
 };
 
+// A particle moves every frame; its size and colour follow from its age and
+// are worked out only when asked (ParticleSystem::sizeOf, colorOf).
 struct Particle {
     Vec2 pos, velocity;
     float life = 0, age = 0;
-    float size = 0;
-    Color4F color;
 };
 
 class ParticleSystem : public Node {
@@ -62,6 +62,10 @@ public:
     bool isActive() const { return active_; }
     const ParticleConfig& config() const { return config_; }
     const std::vector<Particle>& particles() const { return particles_; }
+    // A particle's size and colour now: from the start values to the end
+    // values over its life.
+    float sizeOf(const Particle& p) const;
+    Color4F colorOf(const Particle& p) const;
 
     bool wantsUpdate() const override { return true; }
     void update(float dt) override;

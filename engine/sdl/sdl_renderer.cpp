@@ -216,8 +216,9 @@ void SdlRenderer::drawParticles(eng::Node* node) {
     const Texture& t = textures_.dot();
     const eng::Affine toWorld = node->nodeToWorldTransform();
     for (const eng::Particle& p : system->particles()) {
-        const float half = std::max(1.0f, p.size) / 2;
-        const SDL_Color c{byte(p.color.r), byte(p.color.g), byte(p.color.b), byte(p.color.a)};
+        const float half = std::max(1.0f, system->sizeOf(p)) / 2;
+        const eng::Color4F colour = system->colorOf(p);
+        const SDL_Color c{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
         quad(toWorld, eng::Rect(p.pos.x - half, p.pos.y - half, half * 2, half * 2), t, SDL_FRect{0, 0, 1, 1}, c);
     }
 }

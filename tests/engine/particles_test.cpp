@@ -304,8 +304,8 @@ TEST_F(ParticlesTest, ParticlesMoveWithGravityAndFadeTowardsTheEndColour) {
     EXPECT_NEAR(p.velocity.y, -100, 2);
     EXPECT_NEAR(p.pos.y, -50, 3);
     EXPECT_NEAR(p.pos.x, 0, 1e-3);
-    EXPECT_NEAR(p.size, 20, 0.5);
-    EXPECT_NEAR(p.color.a, 0.5, 0.02);
+    EXPECT_NEAR(system->sizeOf(p), 20, 0.5);
+    EXPECT_NEAR(system->colorOf(p).a, 0.5, 0.02);
 }
 
 TEST_F(ParticlesTest, ColoursSetByTheGameApply) {
@@ -315,8 +315,8 @@ TEST_F(ParticlesTest, ColoursSetByTheGameApply) {
     advance(20);
     ASSERT_FALSE(system->particles().empty());
     for (const eng::Particle& p : system->particles()) {
-        EXPECT_EQ(p.color.r, 0);
-        EXPECT_EQ(p.color.g, 1);
+        EXPECT_EQ(system->colorOf(p).r, 0);
+        EXPECT_EQ(system->colorOf(p).g, 1);
     }
 }
 
