@@ -35,7 +35,7 @@ void ringPulse(eng::Node* node) {
 void popIn(eng::Node* node, float d, float f) {
     node->runAction(eng::sequence(
         eng::delay(d), eng::show(),
-        eng::easeBackOut(eng::scaleTo(f, f * layout::factorX(), f * layout::factorY()))));
+        eng::easeBackOut(eng::scaleTo(f, f * layout::factorY()))));
 }
 
 eng::ActionPtr parkAction() { return eng::sequence(eng::hide(), eng::moveTo(0.001f, layout::point(1000, 123))); }

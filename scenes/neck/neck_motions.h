@@ -28,7 +28,8 @@ void pulse(eng::Node* node, float d, float f);
 // A target ring: its earlier pulse stops first, then forever: wait 1.5 s,
 // show, scale to 1.7 x s in 0.5 s, to 1.5 x s in 0.5 s.
 void ringPulse(eng::Node* node);
-// Wait d s, show, then scale to f (per axis) in f s with a back-out ease.
+// Wait d s, show, then scale to f times the vertical factor (both axes) in
+// f s with a back-out ease.
 void popIn(eng::Node* node, float d, float f);
 // Hide, then to (1000, 123) in 0.001 s.
 eng::ActionPtr parkAction();

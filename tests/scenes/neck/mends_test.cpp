@@ -165,6 +165,46 @@ TEST_F(NeckMends, NextButtonStopsOnItsDesignPoint) {
     EXPECT_TRUE(node(Pic::NextButton)->isVisible());
 }
 
+// The same three on a window whose layout factors are both 1.125: a move by
+// a scaled distance or a duration of the horizontal factor would miss.
+class NeckMendsOnALargerWindow : public NeckMends {
+protected:
+    void widen() {
+        eng::Director::getInstance()->getOpenGLView()->setDesignResolution(eng::Size(864, 1152),
+                                                                           eng::ResolutionPolicy::ExactFit);
+        ASSERT_FLOAT_EQ(layout::factorX(), 1.125f);
+        ASSERT_FLOAT_EQ(layout::factorY(), 1.125f);
+    }
+};
+
+TEST_F(NeckMendsOnALargerWindow, DustbinComesToItsDesignPoint) {
+    arriveAt("plucker");
+    widen();
+    game.play("down @Neck_plucker_tool_panel.png\nwait 1.1\n");
+    ASSERT_EQ(tool(Tool::Plucker), kHeld);
+    EXPECT_EQ(where(Pic::Dustbin), layout::point(704, 169));
+}
+
+TEST_F(NeckMendsOnALargerWindow, NextButtonStopsOnItsDesignPoint) {
+    game.reach("final tool");
+    widen();
+    game.playStep("final tool");
+    ASSERT_EQ(tool(Tool::Final), kDone);
+    game.wait(5.5);
+    EXPECT_EQ(where(Pic::NextButton), layout::point(694, 948));
+}
+
+TEST_F(NeckMendsOnALargerWindow, ClockPanelPopsInOverItsFactorInSeconds) {
+    arriveAt("ointment");
+    game.finish("ointment");
+    widen();
+    game.wait(3.1 + 0.2 + 0.08 + 1.05);
+    ASSERT_EQ(stage(), 13);
+    EXPECT_NE(node(Pic::ClockPanel1)->getScaleX(), 1.1f * 1.125f);  // still easing
+    game.wait(0.1);
+    EXPECT_FLOAT_EQ(node(Pic::ClockPanel1)->getScaleX(), 1.1f * 1.125f);
+}
+
 // The clean-up before the closing names a third hint hand the set-up never
 // made: there are five hint hands, and the clean-up runs clean.
 TEST_F(NeckMends, NoHintHandIsMadeOnlyToBeHidden) {

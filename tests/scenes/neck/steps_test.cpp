@@ -54,6 +54,21 @@ TEST_F(NeckTest, FirstClockCountsToSixSecondsWithoutANine) {
     EXPECT_EQ(plays("tool_comes in-1.mp3", since), 1);  // the laser pen, 1 s after the wait
 }
 
+// On a window taller than the design, a popping panel grows evenly on both
+// axes to its factor times the vertical layout factor.
+TEST_F(NeckTest, ClockPanelPopsInByTheVerticalFactorOnBothAxes) {
+    arriveAt("ointment");
+    game.finish("ointment");
+    eng::Director::getInstance()->getOpenGLView()->setDesignResolution(eng::Size(768, 1152),
+                                                                       eng::ResolutionPolicy::ExactFit);
+    ASSERT_FLOAT_EQ(layout::factorX(), 1);
+    ASSERT_FLOAT_EQ(layout::factorY(), 1.125f);
+    game.wait(3.1 + 0.2 + 0.08 + 1.2);
+    ASSERT_EQ(stage(), 13);
+    EXPECT_FLOAT_EQ(node(Pic::ClockPanel1)->getScaleX(), 1.1f * 1.125f);
+    EXPECT_FLOAT_EQ(node(Pic::ClockPanel1)->getScaleY(), 1.1f * 1.125f);
+}
+
 TEST_F(NeckTest, SecondClockStartsFromZeroAgain) {
     arriveAt("cotton bud");
     game.finish("cotton bud");
