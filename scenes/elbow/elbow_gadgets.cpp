@@ -65,9 +65,11 @@ void VelmoArm::placeNewGadget(int k) {
         return;
     case 2:
         slidePlateOut(0.5f);
-        plate->runAction(sequence(delay(0.1f), delay(0.5f), callFunc([plate] {
-                                      plate->runAction(
-                                          easeBackInOut(moveTo(0.5f, plate->getPosition() - Vec2(1000, 0))));
+        // The second slide is set off at 0.1 s, aimed from where the plate stands then, and waits 0.5 s more.
+        plate->runAction(sequence(delay(0.1f), callFunc([plate] {
+                                      plate->runAction(sequence(
+                                          delay(0.5f),
+                                          easeBackInOut(moveTo(0.5f, plate->getPosition() - Vec2(1000, 0)))));
                                   })));
         after(2.1f, [this] {
             toolIn(20);

@@ -6,6 +6,7 @@
 
 #include "engine/action.h"
 #include "engine/sprite.h"
+#include "scenes/common/hints.h"
 #include "scenes/elbow/elbow_common.h"
 #include "scenes/elbow/elbow_surgery.h"
 
@@ -218,13 +219,8 @@ void VelmoArm::handoneway(int k) {
 }
 
 void VelmoArm::handoneway1(Vec2 start, Vec2 target) {
-    Node* hand = picture(Pic::Hand);
-    hand->stopAllActions();
-    hand->setOpacity(255);
-    hand->setPosition(start);
-    hand->runAction(sequence(delay(1), callFunc([hand, start, target] {
-        hand->runAction(repeatForever(sequence(show(), moveTo(1, target), delay(0.5f), hide(), moveTo(0.1f, start))));
-    })));
+    // The hand waits 1 s at the start (visibility kept), then glides 1 s, holds 0.5 s, hides, goes back in 0.1 s.
+    surgery::delayedGlideHint(picture(Pic::Hand), start, target, 1, {1, 0.5f, 0.1f});
 }
 
 void VelmoArm::arrowjump(int k) {
@@ -232,7 +228,8 @@ void VelmoArm::arrowjump(int k) {
     if (!row) return;
     Node* hand = picture(Pic::Hand);
     const Vec2 point = P(row->x, row->y);
-    auto bounce = [hand, point] { hand->runAction(repeatForever(sequence(show(), jumpTo(0.5f, point, 10, 1)))); };
+    // Added beside whatever the hand runs; its first jump starts where the hand stands.
+    auto bounce = [hand, point] { surgery::bounceHint(hand, point, 10, 0.5f); };
     if (row->waitFirst)
         after(1, bounce);
     else

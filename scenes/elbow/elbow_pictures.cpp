@@ -81,7 +81,8 @@ constexpr Look layoutScaled{1, 1, true};
 constexpr Look scaled(float sx, float sy) { return {sx, sy}; }
 constexpr Look anchored(float ax, float ay) { return {1, 1, false, ax, ay}; }
 constexpr Look turned(float deg) { return {1, 1, false, 0.5f, 0.5f, deg}; }
-constexpr Look ring(float s) { return {s, s, true}; }
+// Laid out, then set to a plain scale: the plain one is what stays.
+constexpr Look ring(float s) { return {s, s, false}; }
 constexpr Look clear{1, 1, false, 0.5f, 0.5f, 0, 0};
 
 using P = Pic;

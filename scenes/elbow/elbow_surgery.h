@@ -91,7 +91,6 @@ private:
     void slidePlateOut(float wait);
 
     // Touch began: scene buttons, then the block of the stage.
-    bool buttonAnswers(elbow::Pic button) const;
     void tapSceneButtons();
     void beganForStage();
     bool pickUpCarriedTool();

@@ -19,6 +19,9 @@ constexpr Pic kNoPic = Pic::Count;
 
 enum class Shown { AtFinger, BesidePlate, PartTwoSpot, PartSpot };
 enum class Extra { None, ProgressBar, Ghost };
+// What a pick-up does to the tool plate. The first cutter only puts it back:
+// its offer shows the plate on its own timer.
+enum class Plate { Untouched, PutBack, PutBackShown };
 
 // Pick-ups of the tools the carrier brings: a tap on the thumbnail.
 struct PickRow {
@@ -26,41 +29,41 @@ struct PickRow {
     Pic thumbnail, inHand;
     Shown shown;
     Pic ring;
-    bool plateBack;     // the plate is put back at its place and shown
+    Plate plate;
     bool carrierFirst;  // the carrier leaves before the pick-up sound
     Extra extra;
     int held;
 };
 
 const PickRow kPicks[] = {
-    {kMarkerWaiting, Pic::MarkerPanel, Pic::MarkerUse, Shown::AtFinger, Pic::CircleRing2, false, false, Extra::None,
-     kMarkerHeld},
-    {kCutterWaiting, Pic::CutterPanel, Pic::CutterUse, Shown::AtFinger, Pic::CircleRing2, true, false, Extra::None,
-     kCutterHeld},
-    {kNapkinWaiting, Pic::NapkinPanel, Pic::NapkinUse, Shown::AtFinger, kNoPic, false, true, Extra::None,
+    {kMarkerWaiting, Pic::MarkerPanel, Pic::MarkerUse, Shown::AtFinger, Pic::CircleRing2, Plate::Untouched, false,
+     Extra::None, kMarkerHeld},
+    {kCutterWaiting, Pic::CutterPanel, Pic::CutterUse, Shown::AtFinger, Pic::CircleRing2, Plate::PutBack, false,
+     Extra::None, kCutterHeld},
+    {kNapkinWaiting, Pic::NapkinPanel, Pic::NapkinUse, Shown::AtFinger, kNoPic, Plate::Untouched, true, Extra::None,
      kNapkinHeld},
-    {kSyringeWaiting, Pic::InjectionPanel, Pic::InjectionUse, Shown::AtFinger, Pic::CircleRing1, true, false,
-     Extra::None, kSyringeHeld},
-    {kSkinCottonWaiting, Pic::SkinCottonPanel, Pic::SkinCottonUse, Shown::AtFinger, kNoPic, false, false,
+    {kSyringeWaiting, Pic::InjectionPanel, Pic::InjectionUse, Shown::AtFinger, Pic::CircleRing1, Plate::PutBackShown,
+     false, Extra::None, kSyringeHeld},
+    {kSkinCottonWaiting, Pic::SkinCottonPanel, Pic::SkinCottonUse, Shown::AtFinger, kNoPic, Plate::Untouched, false,
      Extra::ProgressBar, kSkinCottonHeld},
-    {kBoneMarkerWaiting, Pic::MarkerPanel, Pic::MarkerUse, Shown::BesidePlate, Pic::CircleRing3, false, false,
-     Extra::None, kBoneMarkerHeld},
-    {kBoneCutterWaiting, Pic::CutterPanel, Pic::CutterUse, Shown::BesidePlate, Pic::CircleRing3, true, false,
-     Extra::None, kBoneCutterHeld},
-    {kStitchToolWaiting, Pic::HandStitchPanel, Pic::HandStitchTool, Shown::AtFinger, Pic::CircleRing4, true, false,
-     Extra::None, kStitchToolHeld},
-    {kStitchCottonWaiting, Pic::StitchCottonPanel, Pic::StitchCottonUse, Shown::AtFinger, kNoPic, false, false,
-     Extra::None, kStitchCottonHeld},
-    {kSewingToolWaiting, Pic::SewingToolPanel, Pic::SewingTool, Shown::AtFinger, Pic::CircleRing2, false, true,
-     Extra::None, kSewingToolHeld},
-    {partWaiting(1), Pic::NewGadgetPanel1, Pic::NewGadget1, Shown::AtFinger, kNoPic, false, true, Extra::Ghost,
-     partHeld(1)},
-    {partWaiting(2), nth(Pic::NewGadgetPanel1, 2), nth(Pic::NewGadget1, 2), Shown::PartTwoSpot, kNoPic, false, true,
-     Extra::Ghost, partHeld(2)},
-    {partWaiting(3), nth(Pic::NewGadgetPanel1, 3), nth(Pic::NewGadget1, 3), Shown::PartSpot, kNoPic, false, true,
-     Extra::Ghost, partHeld(3)},
-    {partWaiting(4), Pic::NewGadgetPanel4, Pic::NewGadget4, Shown::PartSpot, kNoPic, false, true, Extra::Ghost,
-     partHeld(4)},
+    {kBoneMarkerWaiting, Pic::MarkerPanel, Pic::MarkerUse, Shown::BesidePlate, Pic::CircleRing3, Plate::Untouched,
+     false, Extra::None, kBoneMarkerHeld},
+    {kBoneCutterWaiting, Pic::CutterPanel, Pic::CutterUse, Shown::BesidePlate, Pic::CircleRing3, Plate::PutBackShown,
+     false, Extra::None, kBoneCutterHeld},
+    {kStitchToolWaiting, Pic::HandStitchPanel, Pic::HandStitchTool, Shown::AtFinger, Pic::CircleRing4,
+     Plate::PutBackShown, false, Extra::None, kStitchToolHeld},
+    {kStitchCottonWaiting, Pic::StitchCottonPanel, Pic::StitchCottonUse, Shown::AtFinger, kNoPic, Plate::Untouched,
+     false, Extra::None, kStitchCottonHeld},
+    {kSewingToolWaiting, Pic::SewingToolPanel, Pic::SewingTool, Shown::AtFinger, Pic::CircleRing2, Plate::Untouched,
+     true, Extra::None, kSewingToolHeld},
+    {partWaiting(1), Pic::NewGadgetPanel1, Pic::NewGadget1, Shown::AtFinger, kNoPic, Plate::Untouched, true,
+     Extra::Ghost, partHeld(1)},
+    {partWaiting(2), nth(Pic::NewGadgetPanel1, 2), nth(Pic::NewGadget1, 2), Shown::PartTwoSpot, kNoPic,
+     Plate::Untouched, true, Extra::Ghost, partHeld(2)},
+    {partWaiting(3), nth(Pic::NewGadgetPanel1, 3), nth(Pic::NewGadget1, 3), Shown::PartSpot, kNoPic,
+     Plate::Untouched, true, Extra::Ghost, partHeld(3)},
+    {partWaiting(4), Pic::NewGadgetPanel4, Pic::NewGadget4, Shown::PartSpot, kNoPic, Plate::Untouched, true,
+     Extra::Ghost, partHeld(4)},
 };
 
 // Returns of those tools: the hint restarts, the ring may hide, the tool flies
@@ -120,19 +123,13 @@ bool VelmoArm::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-bool VelmoArm::buttonAnswers(Pic button) const {
-    const Node* b = picture(button);
-    return b->getBoundingBox().containsPoint(touchPoint_) && b->getOpacity() == 255 && b->isVisible();
-}
-
 void VelmoArm::tapSceneButtons() {
-    if (buttonAnswers(Pic::NextButton)) {
-        surgery::SceneButtons buttons;
-        buttons.nextHero = 1;
-        surgery::nextButtonTapped(buttons);
-    }
-    if (buttonAnswers(Pic::MoreGamesButton)) surgery::moreGamesTapped();
-    if (buttonAnswers(Pic::LevelButton)) surgery::levelButtonTapped(this);
+    surgery::SceneButtons buttons;
+    buttons.next = picture(Pic::NextButton);
+    buttons.moreGames = picture(Pic::MoreGamesButton);
+    buttons.level = picture(Pic::LevelButton);
+    buttons.nextHero = 1;
+    surgery::routeShownSceneButtons(this, buttons, touchPoint_);
 }
 
 void VelmoArm::beganForStage() {
@@ -178,10 +175,8 @@ bool VelmoArm::pickUpCarriedTool() {
         ghost->setVisible(true);
         if (k >= 3) ghost->setLocalZOrder(ghost->getLocalZOrder() + 1);
     }
-    if (row->plateBack) {
-        picture(Pic::ToolPlate)->setPosition(P(151, 129));
-        picture(Pic::ToolPlate)->setVisible(true);
-    }
+    if (row->plate != Plate::Untouched) picture(Pic::ToolPlate)->setPosition(P(151, 129));
+    if (row->plate == Plate::PutBackShown) picture(Pic::ToolPlate)->setVisible(true);
     playSound("item_pick_up.mp3");
     if (!row->carrierFirst) toolOut(2);
     stage_ = row->held;

@@ -70,6 +70,24 @@ TEST_F(ElbowTest, GadgetLetGoBesideTheBinGoesBackAtOnceBehindIt) {
     EXPECT_EQ(stage(), kGadgetWaiting);
 }
 
+TEST_F(ElbowTest, EarlyCutterPickUpPutsThePlateBackButLeavesItToTheOffersTimer) {
+    game.reach("cut");
+    eng::Node* plate = node(Pic::ToolPlate);
+    eng::Node* thumb = node(Pic::CutterPanel);
+    const float place = layout::point(146, 132).y;
+    // The thumbnail drops in and is over its place before the offer shows the plate.
+    for (int f = 0; f < 900 && thumb->getPosition().y >= place + 20; ++f) game.frames(1);
+    ASSERT_LT(thumb->getPosition().y, place + 20);
+    ASSERT_FALSE(plate->isVisible());
+    game.down(centreOf(Pic::CutterPanel));
+    ASSERT_EQ(stage(), kCutterHeld);
+    EXPECT_EQ(plate->getPosition(), layout::point(151, 129));
+    EXPECT_FALSE(plate->isVisible());
+    game.wait(0.8);  // the offer's 2 s are over
+    EXPECT_TRUE(plate->isVisible());
+    EXPECT_EQ(plate->getPosition(), layout::point(151, 129));
+}
+
 TEST_F(ElbowTest, HiddenNextButtonDoesNotAnswer) {
     const size_t since = mark();
     game.tap(layout::point(663, 81));
