@@ -41,4 +41,33 @@ void expectCleanRunToCompletion(const sim::Result& run, int hero) {
     EXPECT_EQ(last["globals"]["whichHero"], hero);
 }
 
+void expectCleanRunToCompletion(const sim::Result& run, int hero, const std::string& scene) {
+    expectCleanRunToCompletion(run, hero);
+    const std::vector<std::string> scenes = simtest::sceneNames(run);
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes[scenes.size() - 2], scene);
+}
+
+void expectSameTrace(const sim::Result& again, const sim::Result& first) {
+    ASSERT_EQ(again.trace.size(), first.trace.size());
+    EXPECT_TRUE(again.trace == first.trace);
+}
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+sim::Options screenOptions(const ScreenCase& c, sim::Options base) {
+    base.bannerHeight = c.bannerHeight;
+    base.screenWidth = c.width;
+    base.screenHeight = c.height;
+    return base;
+}
+
+const std::vector<ScreenCase>& otherScreens() {
+    static const std::vector<ScreenCase> screens = {{"squeezed_under_a_banner", "100", 768, 1024},
+                                                    {"tall_phone", "0", 1080, 1920}};
+    return screens;
+}
+
+std::string screenCaseName(const ::testing::TestParamInfo<ScreenCase>& row) { return row.param.name; }
+
 }  // namespace testsupport

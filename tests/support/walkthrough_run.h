@@ -4,6 +4,9 @@
 //   EXPECT_EQ(testsupport::missingStepSound(run, kStepSounds), "");
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,5 +36,55 @@ std::string missingStepSound(const sim::Result& run, const std::vector<StepSound
 // Checks that the run ended without an error on the completion screen, its
 // last dump showing level HERO chosen.
 void expectCleanRunToCompletion(const sim::Result& run, int hero);
+
+// The same, and checks that SCENE was the one played just before the
+// completion screen.
+void expectCleanRunToCompletion(const sim::Result& run, int hero, const std::string& scene);
+
+// A test suite whose tests share one walkthrough run, made by PLAY(OPTIONS())
+// before the suite's first test and read through result().
+//   sim::Result playWalkthrough(sim::Options options = simtest::testOptions());
+//   class Walkthrough : public testsupport::SharedRun<playWalkthrough> {};
+template <sim::Result (*Play)(sim::Options), sim::Options (*Options)() = simtest::testOptions>
+class SharedRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { run_ = new sim::Result(Play(Options())); }
+    static void TearDownTestSuite() {
+        delete run_;
+        run_ = nullptr;
+    }
+    static const sim::Result& result() { return *run_; }
+
+private:
+    static inline sim::Result* run_ = nullptr;
+};
+
+// Checks that AGAIN, a second run with the same seed, traced exactly what
+// FIRST did.
+void expectSameTrace(const sim::Result& again, const sim::Result& first);
+
+// A screen to play a walkthrough on. Hit tests run in the scene's own space,
+// so a layer squeezed under a banner or a window of another size plays the
+// same way.
+struct ScreenCase {
+    const char* name;  // also the gtest name of its case
+    const char* bannerHeight;
+    int width, height;
+};
+
+// Gtest prints a case by its name only.
+void PrintTo(const ScreenCase& c, std::ostream* os);
+
+// BASE with the case's banner height and screen size.
+sim::Options screenOptions(const ScreenCase& c, sim::Options base = simtest::testOptions());
+
+// The screens most walkthroughs are also played on, besides the default one.
+const std::vector<ScreenCase>& otherScreens();
+
+// For INSTANTIATE_TEST_SUITE_P: each case is named by its ScreenCase's name.
+//   INSTANTIATE_TEST_SUITE_P(Wrist, WalkthroughOnScreen,
+//                            ::testing::ValuesIn(testsupport::otherScreens()),
+//                            testsupport::screenCaseName);
+std::string screenCaseName(const ::testing::TestParamInfo<ScreenCase>& row);
 
 }  // namespace testsupport

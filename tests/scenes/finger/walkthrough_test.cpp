@@ -51,36 +51,27 @@ const std::vector<testsupport::StepSound> kStepSounds = {
     {"next button", "button_tap_new.mp3"},
 };
 
-class Walkthrough : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { result = new sim::Result(playWalkthrough()); }
-    static void TearDownTestSuite() { delete result; }
-    static sim::Result* result;
-};
-sim::Result* Walkthrough::result = nullptr;
+class Walkthrough : public testsupport::SharedRun<playWalkthrough> {};
 
 TEST_F(Walkthrough, RunsCleanToTheCompletionScreenWithLevelEight) {
-    testsupport::expectCleanRunToCompletion(*result, 8);
-    const std::vector<std::string> scenes = simtest::sceneNames(*result);
-    ASSERT_GE(scenes.size(), 2u);
-    EXPECT_EQ(scenes[scenes.size() - 2], "Finger_Surgery");
+    testsupport::expectCleanRunToCompletion(result(), 8, "Finger_Surgery");
 }
 
 TEST_F(Walkthrough, PlaysEveryStepSoundInOrder) {
-    EXPECT_EQ(testsupport::missingStepSound(*result, kStepSounds), "");
+    EXPECT_EQ(testsupport::missingStepSound(result(), kStepSounds), "");
 }
 
 TEST_F(Walkthrough, EightStaplesAndThreePartsExactly) {
-    EXPECT_EQ(simtest::effectsPlayed(*result, "Nail_cut.mp3").size(), 8u);
-    EXPECT_EQ(simtest::effectsPlayed(*result, "finger_place.mp3").size(), 3u);
-    EXPECT_EQ(simtest::effectsPlayed(*result, "x_ray_scan.mp3").size(), 1u);
-    EXPECT_EQ(simtest::effectsPlayed(*result, "cheer.mp3").size(), 1u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "Nail_cut.mp3").size(), 8u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "finger_place.mp3").size(), 3u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "x_ray_scan.mp3").size(), 1u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "cheer.mp3").size(), 1u);
 }
 
 // The dump during the timer popup shows its running digits; the one before
 // the next button shows the healed hand and no other view.
 TEST_F(Walkthrough, TimerCountsAndTheEndShowsTheHealedHand) {
-    const std::vector<eng::Json> dumps = simtest::eventsOf(*result, "dump");
+    const std::vector<eng::Json> dumps = simtest::eventsOf(result(), "dump");
     ASSERT_GE(dumps.size(), 2u);
     bool counting = false;
     for (const eng::Json& n : dumps[0]["nodes"]) {
@@ -102,37 +93,20 @@ TEST_F(Walkthrough, TimerCountsAndTheEndShowsTheHealedHand) {
     EXPECT_TRUE(healedHand);
 }
 
-TEST_F(Walkthrough, SameSeedGivesTheSameTrace) {
-    const sim::Result again = playWalkthrough();
-    ASSERT_EQ(again.trace.size(), result->trace.size());
-    EXPECT_TRUE(again.trace == result->trace);
-}
+TEST_F(Walkthrough, SameSeedGivesTheSameTrace) { testsupport::expectSameTrace(playWalkthrough(), result()); }
 
-// Hit tests run in the scene's own space: a layer squeezed under a banner or
-// a window of another size plays the same way.
-struct ScreenCase {
-    const char* name;
-    const char* bannerHeight;
-    int width, height;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
-class WalkthroughOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+// Hit tests run in the scene's own space, so the script plays the same on
+// other screens.
+class WalkthroughOnScreen : public ::testing::TestWithParam<testsupport::ScreenCase> {};
 
 TEST_P(WalkthroughOnScreen, ReachesTheCompletionScreen) {
-    sim::Options options = simtest::testOptions();
-    options.bannerHeight = GetParam().bannerHeight;
-    options.screenWidth = GetParam().width;
-    options.screenHeight = GetParam().height;
-    const sim::Result r = playWalkthrough(options);
+    const sim::Result r = playWalkthrough(testsupport::screenOptions(GetParam()));
     testsupport::expectCleanRunToCompletion(r, 8);
     EXPECT_EQ(testsupport::missingStepSound(r, kStepSounds), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Finger, WalkthroughOnScreen,
-                         ::testing::Values(ScreenCase{"squeezed_under_a_banner", "100", 768, 1024},
-                                           ScreenCase{"tall_phone", "0", 1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& row) { return std::string(row.param.name); });
+                         ::testing::ValuesIn(testsupport::otherScreens()),
+                         testsupport::screenCaseName);
 
 }  // namespace

@@ -117,24 +117,18 @@ const std::vector<testsupport::StepSound> kStepSounds = {
     {"next button", "button_tap_new.mp3"},
 };
 
-class HandWalkthrough : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { result_ = new sim::Result(testsupport::runWalkthrough("handSurgery", "hand")); }
-    static void TearDownTestSuite() {
-        delete result_;
-        result_ = nullptr;
-    }
-    const sim::Result& result() const { return *result_; }
+sim::Result playWalkthrough(sim::Options options = simtest::testOptions()) {
+    return testsupport::runWalkthrough("handSurgery", "hand", options);
+}
 
+class HandWalkthrough : public testsupport::SharedRun<playWalkthrough> {
+protected:
     bool stopped(const eng::Json& play) const {
         for (const eng::Json& e : simtest::eventsOf(result(), "effect"))
             if (e.value("op", "") == "stop" && e["id"] == play["id"] && e["t"] >= play["t"]) return true;
         return false;
     }
-
-    static sim::Result* result_;
 };
-sim::Result* HandWalkthrough::result_ = nullptr;
 
 TEST_F(HandWalkthrough, RunsCleanToTheCompletionScreenWithLevelThree) {
     testsupport::expectCleanRunToCompletion(result(), 3);

@@ -35,21 +35,15 @@ eng::Vec2 boxCentre(const eng::Json& node) {
     return {(b[0].get<float>() + b[2].get<float>()) / 2, (b[1].get<float>() + b[3].get<float>()) / 2};
 }
 
-class Walkthrough : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { result = new sim::Result(playWalkthrough()); }
-    static void TearDownTestSuite() { delete result; }
-    static sim::Result* result;
-};
-sim::Result* Walkthrough::result = nullptr;
+class Walkthrough : public testsupport::SharedRun<playWalkthrough, heroFour> {};
 
 TEST_F(Walkthrough, RunsCleanAndStaysOnTheScene) {
-    EXPECT_EQ(result->exitStatus, 0) << result->message;
-    EXPECT_TRUE(simtest::errorTexts(*result).empty());
-    const std::vector<std::string> scenes = simtest::sceneNames(*result);
+    EXPECT_EQ(result().exitStatus, 0) << result().message;
+    EXPECT_TRUE(simtest::errorTexts(result()).empty());
+    const std::vector<std::string> scenes = simtest::sceneNames(result());
     ASSERT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.back(), "Head_Surgery");
-    const eng::Json last = simtest::lastDump(*result);
+    const eng::Json last = simtest::lastDump(result());
     EXPECT_EQ(last["scene"], "Head_Surgery");
     EXPECT_EQ(last["globals"]["whichHero"], 4);
     EXPECT_EQ(last["globals"]["open_check"], 0);
@@ -78,17 +72,17 @@ TEST_F(Walkthrough, EveryStepPlaysItsSoundInOrder) {
         {"celebration", "cheer.mp3"},
         {"next button", "button_tap_new.mp3"},
     };
-    EXPECT_EQ(testsupport::missingStepSound(*result, steps), "");
+    EXPECT_EQ(testsupport::missingStepSound(result(), steps), "");
     // A praise after each finished piece: laser, broken pieces, ointment, wipe,
     // marker, three cuts, two flap passes, spray, gadget, helmet pieces 1 to 3;
     // and the marker's line turning black.
-    EXPECT_EQ(simtest::effectsPlayed(*result, "magical_stars.mp3").size(), 15u + 1u);
-    EXPECT_EQ(simtest::effectsPlayed(*result, "cheer.mp3").size(), 1u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "magical_stars.mp3").size(), 15u + 1u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "cheer.mp3").size(), 1u);
 }
 
 TEST_F(Walkthrough, EveryLoopedSoundIsStopped) {
     std::map<long long, std::string> looping;
-    for (const eng::Json& e : simtest::eventsOf(*result, "effect")) {
+    for (const eng::Json& e : simtest::eventsOf(result(), "effect")) {
         const std::string op = e.value("op", "");
         if (op == "play" && e.value("loop", false)) looping[e.value("id", 0LL)] = e.value("file", "");
         if (op == "stop") looping.erase(e.value("id", 0LL));
@@ -96,13 +90,13 @@ TEST_F(Walkthrough, EveryLoopedSoundIsStopped) {
     // The laser, the marker path, three pen paths and the spray each stopped theirs.
     EXPECT_TRUE(looping.empty()) << looping.size() << " still running, first " << looping.begin()->second;
     int loops = 0;
-    for (const eng::Json& e : simtest::eventsOf(*result, "effect"))
+    for (const eng::Json& e : simtest::eventsOf(result(), "effect"))
         loops += e.value("op", "") == "play" && e.value("loop", false);
     EXPECT_EQ(loops, 6);
 }
 
 TEST_F(Walkthrough, EndsWithThePiecesOnTheirGhostsAndTheNextButtonDown) {
-    const std::vector<eng::Json> dumps = simtest::eventsOf(*result, "dump");
+    const std::vector<eng::Json> dumps = simtest::eventsOf(result(), "dump");
     ASSERT_EQ(dumps.size(), 2u);
     const eng::Json& end = dumps[0];
     const eng::Json next = simtest::nodeByPicture(end, "Next_button_quenor.png");
@@ -128,52 +122,36 @@ TEST_F(Walkthrough, EndsWithThePiecesOnTheirGhostsAndTheNextButtonDown) {
 }
 
 TEST_F(Walkthrough, NextButtonOnlyPlaysItsSound) {
-    const std::vector<eng::Json> dumps = simtest::eventsOf(*result, "dump");
+    const std::vector<eng::Json> dumps = simtest::eventsOf(result(), "dump");
     ASSERT_EQ(dumps.size(), 2u);
     const double from = dumps[0].value("t", 0.0), to = dumps[1].value("t", 0.0);
     std::vector<std::string> played;
-    for (const eng::Json& e : testsupport::effectPlays(*result)) {
+    for (const eng::Json& e : testsupport::effectPlays(result())) {
         const double t = e.value("t", 0.0);
         if (t >= from && t <= to) played.push_back(e.value("file", ""));
     }
     EXPECT_EQ(played, std::vector<std::string>{"button_tap_new.mp3"});
-    for (const eng::Json& e : simtest::eventsOf(*result, "scene")) EXPECT_LT(e.value("t", 0.0), from);
+    for (const eng::Json& e : simtest::eventsOf(result(), "scene")) EXPECT_LT(e.value("t", 0.0), from);
     EXPECT_EQ(dumps[1]["globals"]["whichHero"], 4);
 }
 
-TEST_F(Walkthrough, SameSeedGivesTheSameTrace) {
-    const sim::Result again = playWalkthrough();
-    ASSERT_EQ(again.trace.size(), result->trace.size());
-    EXPECT_TRUE(again.trace == result->trace);
-}
+TEST_F(Walkthrough, SameSeedGivesTheSameTrace) { testsupport::expectSameTrace(playWalkthrough(), result()); }
 
-// Hit tests run in the scene's own space: a layer squeezed under a banner or a
-// window of another size plays the same way.
-struct ScreenCase {
-    const char* name;
-    const char* bannerHeight;
-    int width, height;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
-class WalkthroughOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+// Hit tests run in the scene's own space, so the script plays the same on
+// other screens.
+class WalkthroughOnScreen : public ::testing::TestWithParam<testsupport::ScreenCase> {};
 
 TEST_P(WalkthroughOnScreen, ReachesTheCelebrationAndTheNextButton) {
-    sim::Options options = heroFour();
-    options.bannerHeight = GetParam().bannerHeight;
-    options.screenWidth = GetParam().width;
-    options.screenHeight = GetParam().height;
-    const sim::Result r = playWalkthrough(options);
+    const sim::Result r = playWalkthrough(testsupport::screenOptions(GetParam(), heroFour()));
     EXPECT_EQ(r.exitStatus, 0) << r.message;
     EXPECT_EQ(simtest::effectsPlayed(r, "cheer.mp3").size(), 1u);
     EXPECT_EQ(boxCentre(simtest::nodeByPicture(simtest::lastDump(r), "Next_button_quenor.png")), eng::Vec2(689, 950));
 }
 
 INSTANTIATE_TEST_SUITE_P(Head, WalkthroughOnScreen,
-                         ::testing::Values(ScreenCase{"squeezed_under_a_banner", "100", 768, 1024},
-                                           ScreenCase{"tall_phone_under_a_banner", "150", 1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& row) { return std::string(row.param.name); });
+                         ::testing::Values(testsupport::ScreenCase{"squeezed_under_a_banner", "100", 768, 1024},
+                                           testsupport::ScreenCase{"tall_phone_under_a_banner", "150", 1080, 1920}),
+                         testsupport::screenCaseName);
 
 // --- drawing order of what is held ----------------------------------------------------
 

@@ -90,25 +90,19 @@ const std::vector<testsupport::StepSound> kStepSounds = {
     {"next button", "button_tap_new.mp3"},
 };
 
-class PalmWalkthrough : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { result_ = new sim::Result(testsupport::runWalkthrough("palmSurgery", "palm")); }
-    static void TearDownTestSuite() {
-        delete result_;
-        result_ = nullptr;
-    }
-    const sim::Result& result() const { return *result_; }
+sim::Result playWalkthrough(sim::Options options = simtest::testOptions()) {
+    return testsupport::runWalkthrough("palmSurgery", "palm", options);
+}
 
+class PalmWalkthrough : public testsupport::SharedRun<playWalkthrough> {
+protected:
     std::vector<eng::Json> particleStarts(const std::string& file) const {
         std::vector<eng::Json> out;
         for (const eng::Json& e : simtest::eventsOf(result(), "particles"))
             if (e.value("op", "") == "start" && e.value("file", "") == file) out.push_back(e);
         return out;
     }
-
-    static sim::Result* result_;
 };
-sim::Result* PalmWalkthrough::result_ = nullptr;
 
 TEST_F(PalmWalkthrough, RunsCleanToTheCompletionScreen) { testsupport::expectCleanRunToCompletion(result(), 2); }
 
@@ -171,7 +165,7 @@ TEST_F(PalmWalkthrough, BothTimerPopupsRingAfterFiftyFiveTicks) {
 TEST(PalmWalkthroughSqueezed, PlaysThroughUnderABanner) {
     sim::Options options = simtest::testOptions();
     options.bannerHeight = "120";
-    const sim::Result squeezed = testsupport::runWalkthrough("palmSurgery", "palm", options);
+    const sim::Result squeezed = playWalkthrough(options);
     EXPECT_EQ(squeezed.exitStatus, 0) << squeezed.message;
     const eng::Json last = simtest::lastDump(squeezed);
     ASSERT_TRUE(last.is_object());

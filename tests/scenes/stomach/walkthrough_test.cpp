@@ -36,19 +36,10 @@ std::string countShown(const eng::Json& dump) {
     return "<none>";
 }
 
-class Walkthrough : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { result = new sim::Result(playWalkthrough()); }
-    static void TearDownTestSuite() { delete result; }
-    static sim::Result* result;
-};
-sim::Result* Walkthrough::result = nullptr;
+class Walkthrough : public testsupport::SharedRun<playWalkthrough> {};
 
 TEST_F(Walkthrough, RunsCleanToTheCompletionScreen) {
-    testsupport::expectCleanRunToCompletion(*result, 5);
-    const std::vector<std::string> scenes = simtest::sceneNames(*result);
-    ASSERT_GE(scenes.size(), 2u);
-    EXPECT_EQ(scenes[scenes.size() - 2], "StomachSurgery");
+    testsupport::expectCleanRunToCompletion(result(), 5, "StomachSurgery");
 }
 
 TEST_F(Walkthrough, EveryStepPlaysItsOwnPraise) {
@@ -66,11 +57,11 @@ TEST_F(Walkthrough, EveryStepPlaysItsOwnPraise) {
         "Fantastic.mp3",     // new gadget
         "Claping.mp3",       // celebration
     };
-    EXPECT_EQ(praiseOrder(*result), expected);
+    EXPECT_EQ(praiseOrder(result()), expected);
 }
 
 TEST_F(Walkthrough, TimerPopupCountsUpAndEndsOnDoubleZero) {
-    const std::vector<eng::Json> dumps = simtest::eventsOf(*result, "dump");
+    const std::vector<eng::Json> dumps = simtest::eventsOf(result(), "dump");
     ASSERT_GE(dumps.size(), 2u);
     const std::string during = countShown(dumps[0]);
     ASSERT_NE(during, "<none>");
@@ -81,10 +72,10 @@ TEST_F(Walkthrough, TimerPopupCountsUpAndEndsOnDoubleZero) {
 }
 
 TEST_F(Walkthrough, CatchGameEndsAfterTenGears) {
-    EXPECT_EQ(simtest::effectsPlayed(*result, "great.mp3").size(), 10u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "great.mp3").size(), 10u);
     // The dump right after the game: no falling item is left over, only the
     // eight legend pictures (hidden with their popup).
-    const std::vector<eng::Json> dumps = simtest::eventsOf(*result, "dump");
+    const std::vector<eng::Json> dumps = simtest::eventsOf(result(), "dump");
     ASSERT_GE(dumps.size(), 3u);
     int items = 0, shown = 0;
     for (const eng::Json& node : dumps[2]["nodes"]) {
@@ -98,30 +89,14 @@ TEST_F(Walkthrough, CatchGameEndsAfterTenGears) {
     EXPECT_EQ(shown, 0);
 }
 
-TEST_F(Walkthrough, SameSeedGivesTheSameTrace) {
-    const sim::Result again = playWalkthrough();
-    ASSERT_EQ(again.trace.size(), result->trace.size());
-    EXPECT_TRUE(again.trace == result->trace);
-}
+TEST_F(Walkthrough, SameSeedGivesTheSameTrace) { testsupport::expectSameTrace(playWalkthrough(), result()); }
 
-// Hit tests run in the scene's own space: a layer squeezed under a banner or a
-// window of another size plays the same way.
-struct ScreenCase {
-    const char* name;
-    const char* bannerHeight;
-    int width, height;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
-class WalkthroughOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+// Hit tests run in the scene's own space, so the script plays the same on
+// other screens.
+class WalkthroughOnScreen : public ::testing::TestWithParam<testsupport::ScreenCase> {};
 
 TEST_P(WalkthroughOnScreen, ReachesTheCompletionScreen) {
-    sim::Options options = simtest::testOptions();
-    options.bannerHeight = GetParam().bannerHeight;
-    options.screenWidth = GetParam().width;
-    options.screenHeight = GetParam().height;
-    const sim::Result r = playWalkthrough(options);
+    const sim::Result r = playWalkthrough(testsupport::screenOptions(GetParam()));
     EXPECT_EQ(r.exitStatus, 0) << r.message;
     EXPECT_EQ(simtest::effectsPlayed(r, "great.mp3").size(), 10u);
     EXPECT_EQ(simtest::sceneNames(r).back(), "loading_screen_complete");
@@ -129,8 +104,8 @@ TEST_P(WalkthroughOnScreen, ReachesTheCompletionScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stomach, WalkthroughOnScreen,
-                         ::testing::Values(ScreenCase{"squeezed_under_a_banner", "120", 768, 1024},
-                                           ScreenCase{"tall_phone", "0", 1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& row) { return std::string(row.param.name); });
+                         ::testing::Values(testsupport::ScreenCase{"squeezed_under_a_banner", "120", 768, 1024},
+                                           testsupport::ScreenCase{"tall_phone", "0", 1080, 1920}),
+                         testsupport::screenCaseName);
 
 }  // namespace

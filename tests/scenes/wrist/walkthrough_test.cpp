@@ -69,27 +69,18 @@ CountShown countShown(const eng::Json& dump) {
     return {};
 }
 
-class Walkthrough : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { result = new sim::Result(playWalkthrough()); }
-    static void TearDownTestSuite() { delete result; }
-    static sim::Result* result;
-};
-sim::Result* Walkthrough::result = nullptr;
+class Walkthrough : public testsupport::SharedRun<playWalkthrough> {};
 
 TEST_F(Walkthrough, RunsCleanToTheCompletionScreenOfLevelSeven) {
-    testsupport::expectCleanRunToCompletion(*result, 7);
-    const std::vector<std::string> scenes = simtest::sceneNames(*result);
-    ASSERT_GE(scenes.size(), 2u);
-    EXPECT_EQ(scenes[scenes.size() - 2], "WristSurgery");
+    testsupport::expectCleanRunToCompletion(result(), 7, "WristSurgery");
 }
 
 TEST_F(Walkthrough, EveryStepPlaysItsClipInOrder) {
-    EXPECT_EQ(testsupport::missingStepSound(*result, kStepSounds), "");
+    EXPECT_EQ(testsupport::missingStepSound(result(), kStepSounds), "");
 }
 
 TEST_F(Walkthrough, BothTimerPopupsCountAndEndOnDoubleZero) {
-    const std::vector<eng::Json> dumps = simtest::eventsOf(*result, "dump");
+    const std::vector<eng::Json> dumps = simtest::eventsOf(result(), "dump");
     ASSERT_GE(dumps.size(), 4u);
     for (size_t during : {size_t{0}, size_t{2}}) {
         const CountShown c = countShown(dumps[during]);
@@ -102,40 +93,23 @@ TEST_F(Walkthrough, BothTimerPopupsCountAndEndOnDoubleZero) {
     EXPECT_EQ(afterFirst.text, "00");
     EXPECT_FALSE(afterFirst.visible);
     // Each run ends by stopping every effect; the clock sound loops twice.
-    EXPECT_EQ(simtest::effectsPlayed(*result, "clock_timer.mp3").size(), 2u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "clock_timer.mp3").size(), 2u);
 }
 
-TEST_F(Walkthrough, SameSeedGivesTheSameTrace) {
-    const sim::Result again = playWalkthrough();
-    ASSERT_EQ(again.trace.size(), result->trace.size());
-    EXPECT_TRUE(again.trace == result->trace);
-}
+TEST_F(Walkthrough, SameSeedGivesTheSameTrace) { testsupport::expectSameTrace(playWalkthrough(), result()); }
 
-// Hit tests run in the scene's own space: a layer squeezed under a banner or a
-// window of another size plays the same way.
-struct ScreenCase {
-    const char* name;
-    const char* bannerHeight;
-    int width, height;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
-class WalkthroughOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+// Hit tests run in the scene's own space, so the script plays the same on
+// other screens.
+class WalkthroughOnScreen : public ::testing::TestWithParam<testsupport::ScreenCase> {};
 
 TEST_P(WalkthroughOnScreen, ReachesTheCompletionScreen) {
-    sim::Options options = simtest::testOptions();
-    options.bannerHeight = GetParam().bannerHeight;
-    options.screenWidth = GetParam().width;
-    options.screenHeight = GetParam().height;
-    const sim::Result r = playWalkthrough(options);
+    const sim::Result r = playWalkthrough(testsupport::screenOptions(GetParam()));
     testsupport::expectCleanRunToCompletion(r, 7);
     EXPECT_EQ(testsupport::missingStepSound(r, kStepSounds), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Wrist, WalkthroughOnScreen,
-                         ::testing::Values(ScreenCase{"squeezed_under_a_banner", "100", 768, 1024},
-                                           ScreenCase{"tall_phone", "0", 1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& row) { return std::string(row.param.name); });
+                         ::testing::ValuesIn(testsupport::otherScreens()),
+                         testsupport::screenCaseName);
 
 }  // namespace
