@@ -88,41 +88,32 @@ std::vector<testsupport::StepSound> stepSounds() {
     return steps;
 }
 
-class Walkthrough : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { result = new sim::Result(playWalkthrough()); }
-    static void TearDownTestSuite() { delete result; }
-    static sim::Result* result;
-};
-sim::Result* Walkthrough::result = nullptr;
+class Walkthrough : public testsupport::SharedRun<playWalkthrough> {};
 
 TEST_F(Walkthrough, RunsCleanToTheCompletionScreenWithLevelNine) {
-    testsupport::expectCleanRunToCompletion(*result, 9);
-    const std::vector<std::string> scenes = simtest::sceneNames(*result);
-    ASSERT_GE(scenes.size(), 2u);
-    EXPECT_EQ(scenes[scenes.size() - 2], "Armsurgery");
+    testsupport::expectCleanRunToCompletion(result(), 9, "Armsurgery");
 }
 
 TEST_F(Walkthrough, EveryStepPlaysItsSoundInOrder) {
-    EXPECT_EQ(testsupport::missingStepSound(*result, stepSounds()), "");
+    EXPECT_EQ(testsupport::missingStepSound(result(), stepSounds()), "");
 }
 
 TEST_F(Walkthrough, CountsOfTheRepeatedPieces) {
-    EXPECT_EQ(simtest::effectsPlayed(*result, "drop2_as.mp3").size(), 7u);
-    EXPECT_EQ(simtest::effectsPlayed(*result, "staplercopy.mp3").size(), 8u);
-    EXPECT_EQ(simtest::effectsPlayed(*result, "taka_levena.mp3").size(), 8u);
-    EXPECT_EQ(simtest::effectsPlayed(*result, "knife_sound_fish_3copy.mp3").size(), 2u);
-    EXPECT_EQ(simtest::effectsPlayed(*result, "cheerNew.mp3").size(), 1u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "drop2_as.mp3").size(), 7u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "staplercopy.mp3").size(), 8u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "taka_levena.mp3").size(), 8u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "knife_sound_fish_3copy.mp3").size(), 2u);
+    EXPECT_EQ(simtest::effectsPlayed(result(), "cheerNew.mp3").size(), 1u);
 }
 
 TEST_F(Walkthrough, GloveStitchesSewThemselvesOverTenSeconds) {
-    const std::vector<eng::Json> stitches = simtest::effectsPlayed(*result, "taka_levena.mp3");
+    const std::vector<eng::Json> stitches = simtest::effectsPlayed(result(), "taka_levena.mp3");
     ASSERT_EQ(stitches.size(), 8u);
     for (size_t k = 1; k < stitches.size(); ++k)
         EXPECT_NEAR(stitches[k]["t"].get<double>() - stitches[k - 1]["t"].get<double>(), 1.2, 1e-3) << k;
     // The tool's praise comes 10 s after the seam was touched, 8.9 s after the first stitch.
     double praise = -1;
-    for (const eng::Json& e : simtest::effectsPlayed(*result, "Qev_Full_Screen.mp3"))
+    for (const eng::Json& e : simtest::effectsPlayed(result(), "Qev_Full_Screen.mp3"))
         if (e["t"].get<double>() > stitches.back()["t"].get<double>()) {
             praise = e["t"].get<double>();
             break;
@@ -131,7 +122,7 @@ TEST_F(Walkthrough, GloveStitchesSewThemselvesOverTenSeconds) {
 }
 
 TEST_F(Walkthrough, LastTapClosesTheSuitAndBringsTheNextButton) {
-    const std::vector<eng::Json> dumps = simtest::eventsOf(*result, "dump");
+    const std::vector<eng::Json> dumps = simtest::eventsOf(result(), "dump");
     ASSERT_GE(dumps.size(), 2u);
     const eng::Json& atEnd = dumps[0];
     const eng::Json next = simtest::nodeByPicture(atEnd, "next_hollin.png");
@@ -143,37 +134,20 @@ TEST_F(Walkthrough, LastTapClosesTheSuitAndBringsTheNextButton) {
     EXPECT_FALSE(simtest::nodeByPicture(atEnd, "indicator.png", 8)["visible"].get<bool>());  // the ring stays hidden
 }
 
-TEST_F(Walkthrough, SameSeedGivesTheSameTrace) {
-    const sim::Result again = playWalkthrough();
-    ASSERT_EQ(again.trace.size(), result->trace.size());
-    EXPECT_TRUE(again.trace == result->trace);
-}
+TEST_F(Walkthrough, SameSeedGivesTheSameTrace) { testsupport::expectSameTrace(playWalkthrough(), result()); }
 
 // Hit tests run in the scene's own space: a layer squeezed under a banner (as
 // the game chain plays it) or a window of another size plays the same way.
-struct ScreenCase {
-    const char* name;
-    const char* bannerHeight;
-    int width, height;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
-class WalkthroughOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+class WalkthroughOnScreen : public ::testing::TestWithParam<testsupport::ScreenCase> {};
 
 TEST_P(WalkthroughOnScreen, ReachesTheCompletionScreen) {
-    sim::Options options = simtest::testOptions();
-    options.bannerHeight = GetParam().bannerHeight;
-    options.screenWidth = GetParam().width;
-    options.screenHeight = GetParam().height;
-    const sim::Result r = playWalkthrough(options);
+    const sim::Result r = playWalkthrough(testsupport::screenOptions(GetParam()));
     testsupport::expectCleanRunToCompletion(r, 9);
     EXPECT_EQ(simtest::effectsPlayed(r, "staplercopy.mp3").size(), 8u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arm, WalkthroughOnScreen,
-                         ::testing::Values(ScreenCase{"squeezed_under_a_banner", "100", 768, 1024},
-                                           ScreenCase{"tall_phone", "0", 1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& row) { return std::string(row.param.name); });
+                         ::testing::ValuesIn(testsupport::otherScreens()),
+                         testsupport::screenCaseName);
 
 }  // namespace

@@ -64,30 +64,21 @@ const std::vector<testsupport::StepSound> kStepSounds = {
     {"next button", "button_tap_new.mp3"},
 };
 
-class ElbowWalkthrough : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { result = new sim::Result(playWalkthrough()); }
-    static void TearDownTestSuite() { delete result; }
-    static sim::Result* result;
-};
-sim::Result* ElbowWalkthrough::result = nullptr;
+class ElbowWalkthrough : public testsupport::SharedRun<playWalkthrough> {};
 
 TEST_F(ElbowWalkthrough, RunsCleanToTheCompletionScreenOfLevelOne) {
-    testsupport::expectCleanRunToCompletion(*result, 1);
-    const std::vector<std::string> scenes = simtest::sceneNames(*result);
-    ASSERT_GE(scenes.size(), 2u);
-    EXPECT_EQ(scenes[scenes.size() - 2], "VelmoArm");
+    testsupport::expectCleanRunToCompletion(result(), 1, "VelmoArm");
 }
 
 TEST_F(ElbowWalkthrough, EveryStepPlaysItsSoundInOrder) {
-    EXPECT_EQ(testsupport::missingStepSound(*result, kStepSounds), "");
+    EXPECT_EQ(testsupport::missingStepSound(result(), kStepSounds), "");
 }
 
 TEST_F(ElbowWalkthrough, ThreeTimerPopupsEachStopTheirClock) {
     // Each count's end stops every effect: three clocks, three stops after them.
     int clocks = 0, stopsAfterClock = 0;
     bool clockRunning = false;
-    for (const eng::Json& e : simtest::eventsOf(*result, "effect")) {
+    for (const eng::Json& e : simtest::eventsOf(result(), "effect")) {
         if (e.value("op", "") == "play" && e.value("file", "") == "clock_timer.mp3") {
             EXPECT_TRUE(e.value("loop", false));
             ++clocks;
@@ -102,39 +93,20 @@ TEST_F(ElbowWalkthrough, ThreeTimerPopupsEachStopTheirClock) {
     EXPECT_EQ(stopsAfterClock, 3);
 }
 
-TEST_F(ElbowWalkthrough, SameSeedGivesTheSameTrace) {
-    const sim::Result again = playWalkthrough();
-    ASSERT_EQ(again.trace.size(), result->trace.size());
-    EXPECT_TRUE(again.trace == result->trace);
-}
+TEST_F(ElbowWalkthrough, SameSeedGivesTheSameTrace) { testsupport::expectSameTrace(playWalkthrough(), result()); }
 
 // Hit tests run in the scene's own space: a layer squeezed under a banner or a
 // window of another size plays the same way.
-struct ScreenCase {
-    const char* name;
-    const char* bannerHeight;
-    int width, height;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
-class WalkthroughOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+class WalkthroughOnScreen : public ::testing::TestWithParam<testsupport::ScreenCase> {};
 
 TEST_P(WalkthroughOnScreen, ReachesTheCompletionScreenOfLevelOne) {
-    sim::Options options = simtest::testOptions();
-    options.bannerHeight = GetParam().bannerHeight;
-    options.screenWidth = GetParam().width;
-    options.screenHeight = GetParam().height;
-    const sim::Result r = playWalkthrough(options);
-    EXPECT_EQ(r.exitStatus, 0) << r.message;
+    const sim::Result r = playWalkthrough(testsupport::screenOptions(GetParam()));
+    testsupport::expectCleanRunToCompletion(r, 1);
     EXPECT_EQ(testsupport::missingStepSound(r, kStepSounds), "");
-    EXPECT_EQ(simtest::sceneNames(r).back(), "loading_screen_complete");
-    EXPECT_EQ(simtest::lastDump(r)["globals"]["whichHero"], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Elbow, WalkthroughOnScreen,
-                         ::testing::Values(ScreenCase{"squeezed_under_a_banner", "100", 768, 1024},
-                                           ScreenCase{"tall_phone", "0", 1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& row) { return std::string(row.param.name); });
+                         ::testing::ValuesIn(testsupport::otherScreens()),
+                         testsupport::screenCaseName);
 
 }  // namespace

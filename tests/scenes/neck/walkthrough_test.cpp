@@ -14,19 +14,10 @@ sim::Result playWalkthrough(sim::Options options = simtest::testOptions()) {
     return testsupport::runWalkthrough("Neck_Surgery", "neck", options);
 }
 
-class Walkthrough : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { result = new sim::Result(playWalkthrough()); }
-    static void TearDownTestSuite() { delete result; }
-    static sim::Result* result;
-};
-sim::Result* Walkthrough::result = nullptr;
+class Walkthrough : public testsupport::SharedRun<playWalkthrough> {};
 
 TEST_F(Walkthrough, RunsCleanToTheCompletionScreenForTheSixthPatient) {
-    testsupport::expectCleanRunToCompletion(*result, 6);
-    const std::vector<std::string> scenes = simtest::sceneNames(*result);
-    ASSERT_GE(scenes.size(), 2u);
-    EXPECT_EQ(scenes[scenes.size() - 2], "Neck_Surgery");
+    testsupport::expectCleanRunToCompletion(result(), 6, "Neck_Surgery");
 }
 
 TEST_F(Walkthrough, EveryStepPlaysItsSoundInOrder) {
@@ -58,7 +49,7 @@ TEST_F(Walkthrough, EveryStepPlaysItsSoundInOrder) {
         {"final tool", "Claping.mp3"},
         {"next button", "button_tap_new.mp3"},
     };
-    EXPECT_EQ(testsupport::missingStepSound(*result, steps), "");
+    EXPECT_EQ(testsupport::missingStepSound(result(), steps), "");
 }
 
 // Every piece of every step is treated once: the per-piece sounds add up.
@@ -81,49 +72,32 @@ TEST_F(Walkthrough, EveryPieceIsTreatedOnce) {
         {"x_info.mp3", 5},
         {"Claping.mp3", 1},
     };
-    for (const Count& c : counts) EXPECT_EQ(simtest::effectsPlayed(*result, c.sound).size(), c.times) << c.sound;
+    for (const Count& c : counts) EXPECT_EQ(simtest::effectsPlayed(result(), c.sound).size(), c.times) << c.sound;
 }
 
 TEST_F(Walkthrough, PraiseComesOnlyFromTheEightClips) {
     const std::vector<std::string> clips = {"awesome.mp3", "welldone.mp3", "amazing.mp3", "great.mp3",
                                             "perfect.mp3", "wonderful.mp3", "beautiful.mp3", "excellent_app 3.mp3"};
     size_t praised = 0;
-    for (const std::string& clip : clips) praised += simtest::effectsPlayed(*result, clip).size();
+    for (const std::string& clip : clips) praised += simtest::effectsPlayed(result(), clip).size();
     EXPECT_GT(praised, 40u);
-    EXPECT_TRUE(simtest::effectsPlayed(*result, "Amazing.mp3").empty());  // preloaded under that name only
+    EXPECT_TRUE(simtest::effectsPlayed(result(), "Amazing.mp3").empty());  // preloaded under that name only
 }
 
-TEST_F(Walkthrough, SameSeedGivesTheSameTrace) {
-    const sim::Result again = playWalkthrough();
-    ASSERT_EQ(again.trace.size(), result->trace.size());
-    EXPECT_TRUE(again.trace == result->trace);
-}
+TEST_F(Walkthrough, SameSeedGivesTheSameTrace) { testsupport::expectSameTrace(playWalkthrough(), result()); }
 
 // Hit tests run in the scene's own space: a layer squeezed under a banner or a
 // window of another size plays the same way.
-struct ScreenCase {
-    const char* name;
-    const char* bannerHeight;
-    int width, height;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
-class WalkthroughOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+class WalkthroughOnScreen : public ::testing::TestWithParam<testsupport::ScreenCase> {};
 
 TEST_P(WalkthroughOnScreen, ReachesTheCompletionScreen) {
-    sim::Options options = simtest::testOptions();
-    options.bannerHeight = GetParam().bannerHeight;
-    options.screenWidth = GetParam().width;
-    options.screenHeight = GetParam().height;
-    const sim::Result r = playWalkthrough(options);
+    const sim::Result r = playWalkthrough(testsupport::screenOptions(GetParam()));
     testsupport::expectCleanRunToCompletion(r, 6);
     EXPECT_EQ(simtest::effectsPlayed(r, "x_info.mp3").size(), 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Neck, WalkthroughOnScreen,
-                         ::testing::Values(ScreenCase{"squeezed_under_a_banner", "100", 768, 1024},
-                                           ScreenCase{"tall_phone", "0", 1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& row) { return std::string(row.param.name); });
+                         ::testing::ValuesIn(testsupport::otherScreens()),
+                         testsupport::screenCaseName);
 
 }  // namespace
