@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "scenes/common/hints.h"
 #include "scenes/common/layout.h"
+#include "scenes/common/scene_touch.h"
 #include "scenes/common/surgery_frame.h"
 
 using arm::Pic;
@@ -91,14 +92,9 @@ void Armsurgery::startWiggle() {
 }
 
 void Armsurgery::installTouchListener() {
-    auto listener = TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    listener->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    // A lost touch lets go of what it held, as a lifted finger does.
-    listener->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    surgery::installTouchHandlers(
+        this, [this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
+        [this](const Touch& t) { onTouchEnded(t); }, surgery::Swallowing::On);
 }
 
 // --- helpers the steps share -------------------------------------------------------------

@@ -11,9 +11,9 @@ eng::Vec2 touchPointIn(const eng::Node* view, const eng::Touch& touch) {
 
 void installTouchHandlers(eng::Node* view, std::function<bool(const eng::Touch&)> began,
                           std::function<void(const eng::Touch&)> moved,
-                          std::function<void(const eng::Touch&)> ended) {
+                          std::function<void(const eng::Touch&)> ended, Swallowing swallowing) {
     auto listener = eng::TouchListener::create();
-    listener->swallowTouches = false;
+    listener->swallowTouches = swallowing == Swallowing::On;
     listener->onTouchBegan = std::move(began);
     listener->onTouchMoved = std::move(moved);
     listener->onTouchCancelled = ended;

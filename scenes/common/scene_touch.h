@@ -14,11 +14,14 @@ namespace surgery {
 // View pixels -> world -> the view's node space (the space of every hit test).
 eng::Vec2 touchPointIn(const eng::Node* view, const eng::Touch& touch);
 
-// Registers on view a single-touch listener with swallowing off: began claims
-// every touch it returns true for; a cancelled touch ends like a lifted one.
+enum class Swallowing { Off, On };
+
+// Registers on view a single-touch listener (swallowing off unless asked):
+// began claims every touch it returns true for; a cancelled touch ends like a
+// lifted one, letting go of what it held.
 void installTouchHandlers(eng::Node* view, std::function<bool(const eng::Touch&)> began,
                           std::function<void(const eng::Touch&)> moved,
-                          std::function<void(const eng::Touch&)> ended);
+                          std::function<void(const eng::Touch&)> ended, Swallowing swallowing = Swallowing::Off);
 
 // The finger that drives the scene: the first touch down owns it until it
 // lifts; other touches meanwhile are refused, and their moves and ends ignored.

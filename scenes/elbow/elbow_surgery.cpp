@@ -1,6 +1,7 @@
 // Set-up of the elbow surgery: banner poll, tag, the picture table, the
 // popup's labels, the drips, the input listeners and the first offer; and the
 // small moves every step shares.
+#include "scenes/common/scene_touch.h"
 #include "scenes/elbow/elbow_surgery.h"
 
 #include "engine/action.h"
@@ -114,14 +115,9 @@ void VelmoArm::startDrip(int k) {
 }
 
 void VelmoArm::installTouchListener() {
-    auto listener = TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    listener->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    // A lost touch lets go of what it held, as a lifted one does.
-    listener->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    surgery::installTouchHandlers(
+        this, [this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
+        [this](const Touch& t) { onTouchEnded(t); }, surgery::Swallowing::On);
 }
 
 // --- helpers the steps share ---------------------------------------------------------

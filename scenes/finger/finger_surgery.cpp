@@ -1,6 +1,7 @@
 // Set-up of the finger surgery: banner poll, tag, the picture table, the tap
 // points, the first tap hint and the input listeners; and the small rules
 // every step shares (hit tests, the rub sound gate, the meter, bursts).
+#include "scenes/common/scene_touch.h"
 #include "scenes/finger/finger_surgery.h"
 
 #include <string>
@@ -108,14 +109,9 @@ void Finger_Surgery::writeTapPoints() {
 }
 
 void Finger_Surgery::installTouchListener() {
-    auto listener = eng::TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
-    listener->onTouchMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
-    // A lost touch lets go of what it held, as a lifted one does.
-    listener->onTouchCancelled = [this](const eng::Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    surgery::installTouchHandlers(
+        this, [this](const eng::Touch& t) { return onTouchBegan(t); }, [this](const eng::Touch& t) { onTouchMoved(t); },
+        [this](const eng::Touch& t) { onTouchEnded(t); }, surgery::Swallowing::On);
 }
 
 // --- read-outs ------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Set-up of the head surgery: banner poll, tag, the picture table in its
 // binding order, the first offer and the listeners; and the small moves the
 // steps share.
+#include "scenes/common/scene_touch.h"
 #include "scenes/head/head_surgery.h"
 
 #include "engine/action.h"
@@ -79,14 +80,9 @@ void Head_Surgery::buildPictures() {
 }
 
 void Head_Surgery::installTouchListener() {
-    auto listener = TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    listener->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    // A lost touch lets go of what it held, as a lifted finger does.
-    listener->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    surgery::installTouchHandlers(
+        this, [this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
+        [this](const Touch& t) { onTouchEnded(t); }, surgery::Swallowing::On);
 }
 
 // --- helpers the steps share ----------------------------------------------------

@@ -1,6 +1,7 @@
 // Set-up of the shoulder surgery: banner poll, tag, the picture table, the
 // start marker's pointer and the input listeners; and the helpers and common
 // tool moves the step files share.
+#include "scenes/common/scene_touch.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 
 #include "engine/action.h"
@@ -72,14 +73,9 @@ void Shoulder_Surgery::buildPictures() {
 }
 
 void Shoulder_Surgery::installTouchListener() {
-    auto listener = TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    listener->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    // A touch the system takes away lets go of what it held, as a lifted finger does.
-    listener->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    surgery::installTouchHandlers(
+        this, [this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
+        [this](const Touch& t) { onTouchEnded(t); }, surgery::Swallowing::On);
 }
 
 // --- helpers -------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Set-up of the wrist surgery: banner poll, tag, the picture table with the
 // progress meter and the timer popup, the first hint and offer, and the input
 // listeners; and the small moves every step shares.
+#include "scenes/common/scene_touch.h"
 #include "scenes/wrist/wrist_surgery.h"
 
 #include "engine/action.h"
@@ -91,14 +92,9 @@ void WristSurgery::buildTimerLabels() {
 }
 
 void WristSurgery::installTouchListener() {
-    auto listener = TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    listener->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    // A lost touch lets go of what it held, as a lifted one does.
-    listener->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    surgery::installTouchHandlers(
+        this, [this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
+        [this](const Touch& t) { onTouchEnded(t); }, surgery::Swallowing::On);
 }
 
 // --- moves the steps share ---------------------------------------------------------
