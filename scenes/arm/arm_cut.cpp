@@ -4,6 +4,7 @@
 // for a second line and cut; the second opens the arm for the bone plates.
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/hints.h"
 #include "scenes/common/layout.h"
@@ -14,15 +15,6 @@ using namespace arm;
 using namespace eng;
 
 namespace {
-
-Audio& audio() { return Director::getInstance()->audio(); }
-Vec2 P(float x, float y) { return layout::point(x, y); }
-ActionPtr sound(const char* file) {
-    return callFunc([file] { audio().playEffect(file); });
-}
-ActionPtr scaleToAxes(float seconds, float sx, float sy) {
-    return scaleTo(seconds, sx * layout::factorX(), sy * layout::factorY());
-}
 
 // The start of the cut line that the pen and the cutter must touch (its size
 // is not laid out).

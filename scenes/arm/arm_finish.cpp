@@ -6,6 +6,7 @@
 
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/layout.h"
 
@@ -15,12 +16,6 @@ using namespace arm;
 using namespace eng;
 
 namespace {
-
-Audio& audio() { return Director::getInstance()->audio(); }
-Vec2 P(float x, float y) { return layout::point(x, y); }
-ActionPtr sound(const char* file) {
-    return callFunc([file] { audio().playEffect(file); });
-}
 
 // The glove-stitches tool's own path down the seam, from (461, 539).
 const std::array<Vec2, 31> kSewingPath = {{

@@ -4,6 +4,7 @@
 // plucker leave and the carrier brings the injection.
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/hints.h"
 #include "scenes/common/layout.h"
@@ -14,12 +15,6 @@ using namespace arm;
 using namespace eng;
 
 namespace {
-
-Audio& audio() { return Director::getInstance()->audio(); }
-Vec2 P(float x, float y) { return layout::point(x, y); }
-ActionPtr sound(const char* file) {
-    return callFunc([file] { audio().playEffect(file); });
-}
 
 constexpr int kGadgets = 7;
 

@@ -4,6 +4,7 @@
 // clamp and the arm.
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/layout.h"
 
@@ -14,14 +15,6 @@ using namespace eng;
 
 namespace {
 
-Audio& audio() { return Director::getInstance()->audio(); }
-Vec2 P(float x, float y) { return layout::point(x, y); }
-ActionPtr sound(const char* file) {
-    return callFunc([file] { audio().playEffect(file); });
-}
-ActionPtr scaleToAxes(float seconds, float sx, float sy) {
-    return scaleTo(seconds, sx * layout::factorX(), sy * layout::factorY());
-}
 void squeezeSideways(Node* n) { n->setScale(0.2f * layout::factorX(), layout::factorY()); }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // remote comes back and its button releases the clamp and closes the glove.
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/layout.h"
 
@@ -12,12 +13,6 @@ using namespace arm;
 using namespace eng;
 
 namespace {
-
-Audio& audio() { return Director::getInstance()->audio(); }
-Vec2 P(float x, float y) { return layout::point(x, y); }
-ActionPtr sound(const char* file) {
-    return callFunc([file] { audio().playEffect(file); });
-}
 
 constexpr int kStaples = 8;
 

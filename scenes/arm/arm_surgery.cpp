@@ -1,6 +1,7 @@
 // Set-up of the arm surgery: the banner poll, the tag, the picture table built
 // by one loop, the tap pointer's start wiggle, the listeners and the sounds;
 // and the small moves the step files share.
+#include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 
 #include "engine/action.h"
@@ -11,6 +12,8 @@
 #include "scenes/common/surgery_frame.h"
 
 using arm::Pic;
+using arm::P;
+using arm::audio;
 using namespace eng;
 
 namespace {
@@ -25,9 +28,6 @@ const char* const kPreloaded[] = {
     "staplercopy.mp3",  "Qev_Full_Screen.mp3", "item_gone.mp3",
 };
 
-Audio& audio() { return Director::getInstance()->audio(); }
-
-Vec2 P(float x, float y) { return layout::point(x, y); }
 
 }  // namespace
 
