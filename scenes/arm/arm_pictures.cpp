@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "scenes/common/picture_rows.h"
+
 namespace arm {
 namespace {
 
@@ -154,12 +156,7 @@ constexpr std::array<PictureRow, kPicCount> kRows = {{
     picture(Pic::LinkRev, "link.png").at(115, 714).scaled(0.6f).hidden(),
 }};
 
-constexpr bool rolesFollowRows() {
-    for (int i = 0; i < kPicCount; ++i)
-        if (static_cast<int>(kRows[static_cast<size_t>(i)].role) != i) return false;
-    return true;
-}
-static_assert(rolesFollowRows(), "every row's role must match its place in the table");
+static_assert(surgery::rowsFollowTheirRoles(kRows), "every row's role must match its place in the table");
 
 }  // namespace
 

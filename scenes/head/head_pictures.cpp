@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "scenes/common/picture_rows.h"
+
 namespace head {
 namespace {
 
@@ -97,12 +99,7 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     hidden(unplaced(P::HintHand, "handPointer_quenor.png")),
 }};
 
-constexpr bool rolesInOrder() {
-    for (int i = 0; i < kPicCount; ++i)
-        if (static_cast<int>(kPictures[static_cast<size_t>(i)].role) != i) return false;
-    return true;
-}
-static_assert(rolesInOrder(), "picture rows must follow the order of Pic");
+static_assert(surgery::rowsFollowTheirRoles(kPictures), "picture rows must follow the order of Pic");
 
 }  // namespace
 

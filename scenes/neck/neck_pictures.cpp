@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "scenes/common/layout.h"
+#include "scenes/common/picture_rows.h"
 
 namespace neck {
 
@@ -192,12 +193,7 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     row(P::NextButton, "next_btn_dovel.png", 694, 948, 1, M, 1, hidden, X::None, 1000, 0),
 }};
 
-constexpr bool rolesInOrder() {
-    for (int i = 0; i < kPicCount; ++i)
-        if (static_cast<int>(kPictures[static_cast<std::size_t>(i)].role) != i) return false;
-    return true;
-}
-static_assert(rolesInOrder(), "picture rows must follow the order of Pic");
+static_assert(surgery::rowsFollowTheirRoles(kPictures), "picture rows must follow the order of Pic");
 
 constexpr const char* kFlower = "flower_right 3 copy 2.plist";
 constexpr const char* kClean = "cleanParticles 7 copy 2.plist";
@@ -216,12 +212,7 @@ constexpr std::array<ParticleRow, kFxCount> kParticles{{
     {Fx::Celebration, "end_particle_eating 2.plist", false, 0, 0, 0, 2.5f, 2.5f, M, 0},
 }};
 
-constexpr bool particlesInOrder() {
-    for (int i = 0; i < kFxCount; ++i)
-        if (static_cast<int>(kParticles[static_cast<std::size_t>(i)].role) != i) return false;
-    return true;
-}
-static_assert(particlesInOrder(), "particle rows must follow the order of Fx");
+static_assert(surgery::rowsFollowTheirRoles(kParticles), "particle rows must follow the order of Fx");
 
 }  // namespace
 

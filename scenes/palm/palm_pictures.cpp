@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "scenes/common/picture_rows.h"
+
 namespace palm {
 namespace {
 
@@ -84,12 +86,7 @@ constexpr std::array<PictureRow, kPictureCount> kRows = {{
     picture(Pic::BlinkParticles, "startBlink.plist", B::Particles).hidden(),
 }};
 
-constexpr bool rolesFollowRows() {
-    for (int i = 0; i < kPictureCount; ++i)
-        if (static_cast<int>(kRows[static_cast<std::size_t>(i)].role) != i) return false;
-    return true;
-}
-static_assert(rolesFollowRows(), "every row's role must match its place in the table");
+static_assert(surgery::rowsFollowTheirRoles(kRows), "every row's role must match its place in the table");
 
 }  // namespace
 

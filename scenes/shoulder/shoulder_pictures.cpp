@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "scenes/common/picture_rows.h"
+
 namespace shoulder {
 namespace {
 
@@ -140,13 +142,7 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     row(P::TapPointer10, "jorv_handPointer_pardo.png", 2000, 2000),
 }};
 
-// Every row sits at the index of its role, so the scene can keep them by role.
-constexpr bool rolesInOrder() {
-    for (int i = 0; i < kPicCount; ++i)
-        if (static_cast<int>(kPictures[static_cast<size_t>(i)].role) != i) return false;
-    return true;
-}
-static_assert(rolesInOrder(), "picture rows must follow the order of Pic");
+static_assert(surgery::rowsFollowTheirRoles(kPictures), "picture rows must follow the order of Pic");
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "scenes/common/layout.h"
+#include "scenes/common/picture_rows.h"
 
 namespace wrist {
 
@@ -165,13 +166,7 @@ const std::array<TimerLabelRow, kTimerLabelCount> kTimerLabels{{
     {"0", "Marker Felt.ttf", at(328, 850), kBlue},
 }};
 
-// Every row sits at the index of its role, so the scene can keep them by role.
-constexpr bool rolesInOrder() {
-    for (int i = 0; i < kPicCount; ++i)
-        if (static_cast<int>(kPictures[static_cast<size_t>(i)].role) != i) return false;
-    return true;
-}
-static_assert(rolesInOrder(), "picture rows must follow the order of Pic");
+static_assert(surgery::rowsFollowTheirRoles(kPictures), "picture rows must follow the order of Pic");
 
 }  // namespace
 
