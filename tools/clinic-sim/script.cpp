@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/echo.h"
+
 namespace sim {
 namespace {
 
@@ -288,14 +290,10 @@ bool parseUnsigned32(const std::string& text, uint32_t& out) {
 }
 
 std::string printable(const std::string& text, size_t maxLength) {
-    std::string out;
-    for (char c : text) {
-        if (out.size() >= maxLength) {
-            out += "...";
-            break;
-        }
-        unsigned char u = static_cast<unsigned char>(c);
-        out += (u < 0x20 || u == 0x7f) ? '?' : c;
+    std::string out = eng::echoed(text, maxLength);
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) c = '?';
     }
     return out;
 }

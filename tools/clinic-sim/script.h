@@ -71,7 +71,7 @@ bool parseNumber(const std::string& text, double& out);
 // A whole number 0..4294967295, digits only.
 bool parseUnsigned32(const std::string& text, uint32_t& out);
 // A word made safe for a one-line message: non-printable bytes become '?',
-// words longer than maxLength are cut.
+// words longer than maxLength are cut as eng::echoed cuts them.
 std::string printable(const std::string& text, size_t maxLength = 60);
 
 }  // namespace sim
