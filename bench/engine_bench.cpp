@@ -1,6 +1,7 @@
 // Engine frame costs: a frame of a small busy scene, the cost of one running
 // action beside a plain loop of virtual interpolations, building a scene from
 // the picture catalog, and a count of allocations in steady-state frames.
+#include "clinic_paths.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 // it types. Rates are simulated seconds per wall second (goal for the whole
 // playthrough: 10,000 with the trace written); frame costs are wall time per
 // simulated frame, the driver's own work included.
+#include "clinic_paths.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

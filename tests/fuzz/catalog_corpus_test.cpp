@@ -1,6 +1,7 @@
 // Every seed of the picture catalog fuzzer as an ordinary test, read as a
 // catalog fragment from a folder: valid_* give no error, bad_* at least one,
 // each a line naming the file and line of readable length.
+#include "clinic_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 // crashes, files named valid_* parse, files named bad_* fail with one line.
 // Inputs the fuzzer found keep their own names and only must not crash.
 // The game's own particle descriptions in assets/ must all parse.
+#include "clinic_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

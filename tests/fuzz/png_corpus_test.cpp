@@ -4,6 +4,7 @@
 // not whole; undecodable_* have whole chunks but pixels the decoder refuses,
 // with a reason. Whatever the fuzzer adds under its own names only must not
 // crash.
+#include "clinic_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // Every seed of the script fuzzer's corpus through the parser as an ordinary
 // test: files named bad_* must be refused with one line naming file and line,
 // the others must parse.
+#include "clinic_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 // the menus to the first patient, then each surgery's walkthrough, its next
 // button, the completion screen and the next patient's story: 1, 2, 3, 5, 6,
 // 7, 8, 9, 10 and back to 1 (patient 4 is offered only by the level screen).
+#include "clinic_paths.h"
 #include <gtest/gtest.h>
 
 #include <string>

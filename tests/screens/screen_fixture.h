@@ -4,6 +4,7 @@
 // screen of choice run at once.
 #pragma once
 
+#include "clinic_paths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // values are bounded so the screen stays within 1 to 16384 pixels a side and
 // the screenshot's time within a script's, options without their values are
 // refused, and every message names the option with readable bounds.
+#include "clinic_paths.h"
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>

@@ -1,6 +1,7 @@
 // The driver's reference cannot fall behind the code: every script command of
 // the parser's table and every trace event kind the code emits is named in
 // docs/clinic-sim.md, and --help points to it.
+#include "clinic_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

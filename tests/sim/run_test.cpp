@@ -1,5 +1,6 @@
 // Whole runs of the game: exit statuses of the built command, the launch
 // options, scripts driving the first screens, determinism and a short monkey.
+#include "clinic_paths.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,4 +1,5 @@
 // The trace sink: stable numbers, one line an event, errors counted.
+#include "clinic_paths.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>

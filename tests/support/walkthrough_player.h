@@ -5,6 +5,7 @@
 // Header only, so the benchmarks can use it too; no test framework in here.
 #pragma once
 
+#include "clinic_paths.h"
 #include <cstdint>
 #include <fstream>
 #include <memory>

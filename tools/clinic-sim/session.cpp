@@ -1,3 +1,4 @@
+#include "clinic_paths.h"
 #include "tools/clinic-sim/session.h"
 
 #include "app/game_app.h"
