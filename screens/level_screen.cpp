@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/globals.h"
+#include "app/levels.h"
 #include "app/orbisk.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -19,11 +20,11 @@ struct Slot {
     eng::Vec2 patient, stand, light;
 };
 
-// Slot 5 sits this much further left on the first page; its first-page x is
-// written in window units, only this shift being scaled.
+// The first page leaves slot 4 empty (its level is not offered) and slot 5
+// sits this much further left; its first-page x is written in window units,
+// only this shift being scaled.
 constexpr float kSlot5Shift = 145;
 constexpr int kSlot4 = 3, kSlot5 = 4;
-constexpr int kHiddenPatient = 4;
 
 // Second-page places; slot 5's first-page places are shifted left.
 const Slot kSlots[levelScreen::kSlots] = {
@@ -41,6 +42,8 @@ eng::Vec2 firstPage(int slot, eng::Vec2 Slot::*which) {
 }
 
 eng::Vec2 secondPage(int slot, eng::Vec2 Slot::*which) { return layout::point(kSlots[slot].*which); }
+
+bool onFirstPage(int patient) { return levels::level(patient)->slot.page == 1; }
 
 void play(const char* file) { eng::Director::getInstance()->audio().playEffect(file); }
 
@@ -73,18 +76,22 @@ void levelScreen::buildPictures() {
     backStands_[kSlot4]->setVisible(false);
     frontStands_[kSlot4]->setVisible(false);
 
-    for (int k = 1; k <= kPatients; ++k) {
-        const int slot = (k - 1) % kSlots;
-        const eng::Vec2 place = k <= kSlots ? firstPage(slot, &Slot::patient) : secondPage(slot, &Slot::patient);
+    patients_.resize(levels::count());
+    for (int k = 1; k <= levels::count(); ++k) {
+        const int slot = levels::level(k)->slot.place - 1;
+        const eng::Vec2 place =
+            onFirstPage(k) ? firstPage(slot, &Slot::patient) : secondPage(slot, &Slot::patient);
         char file[32];
         std::snprintf(file, sizeof file, "charecter_%d_dovel.png", k);
         eng::Sprite* patient = add(file, place, 0);
         patient->setAnchorPoint(eng::Vec2(0.5f, 0));
         patients_[k - 1] = patient;
     }
-    eng::Sprite* parked = patients_[kHiddenPatient - 1];
-    parked->setVisible(false);
-    parked->setPosition(5000, 5000);
+    for (int k = 1; k <= levels::count(); ++k) {
+        if (levels::level(k)->offered) continue;
+        patients_[k - 1]->setVisible(false);
+        patients_[k - 1]->setPosition(5000, 5000);
+    }
 
     for (int s = 0; s < kSlots; ++s) {
         lights_[s] = add("level_charecter_light_dovel.png", firstPage(s, &Slot::light), layout::scale());
@@ -101,7 +108,8 @@ void levelScreen::startEntrance() {
     using namespace eng;
     for (int s = 0; s < kSlots; ++s)
         if (s != kSlot4) lights_[s]->runAction(sequence(delay(0.5f), show()));
-    for (int k = 1; k <= kSlots; ++k) patients_[k - 1]->runAction(sequence(delay(0.5f), scaleTo(1, 1.0f)));
+    for (int k = 1; k <= levels::count(); ++k)
+        if (onFirstPage(k)) patients_[k - 1]->runAction(sequence(delay(0.5f), scaleTo(1, 1.0f)));
 }
 
 void levelScreen::listen() {
@@ -126,7 +134,7 @@ void levelScreen::onTouchBegan(eng::Vec2 point) {
     if (previous_->getBoundingBox().containsPoint(point) && page_ == 1 && busy_ == 0) showFirstPage();
     if (leaving_ == 1) return;
     // Patients of the page not on show have scale 0: their boxes are empty.
-    for (int k = 1; k <= kPatients; ++k) {
+    for (int k = 1; k <= levels::count(); ++k) {
         eng::Sprite* patient = patients_[k - 1];
         if (patient->getBoundingBox().containsPoint(point) && busy_ == 0 && patient->isVisible()) {
             pick(k);
@@ -135,10 +143,10 @@ void levelScreen::onTouchBegan(eng::Vec2 point) {
     }
 }
 
-void levelScreen::blinkLights(bool slot4Too) {
+void levelScreen::blinkLights(bool emptySlotToo) {
     using namespace eng;
     for (int s = 0; s < kSlots; ++s)
-        if (slot4Too || s != kSlot4) lights_[s]->runAction(sequence(delay(0.5f), hide(), delay(0.5f), show()));
+        if (emptySlotToo || s != kSlot4) lights_[s]->runAction(sequence(delay(0.5f), hide(), delay(0.5f), show()));
 }
 
 // A switch during the entrance must not let the entrance grow the patients it
@@ -166,9 +174,11 @@ void levelScreen::showSecondPage() {
                        })));
     blinkLights(true);
     stopPatients();
-    for (int k = 1; k <= kSlots; ++k) patients_[k - 1]->runAction(scaleTo(0.5f, 0));
-    for (int k = kSlots + 1; k <= kPatients; ++k)
-        patients_[k - 1]->runAction(sequence(delay(1), scaleTo(1, 1.0f), callFunc([this] { pageShown(1); })));
+    for (int k = 1; k <= levels::count(); ++k)
+        if (onFirstPage(k)) patients_[k - 1]->runAction(scaleTo(0.5f, 0));
+    for (int k = 1; k <= levels::count(); ++k)
+        if (!onFirstPage(k))
+            patients_[k - 1]->runAction(sequence(delay(1), scaleTo(1, 1.0f), callFunc([this] { pageShown(1); })));
     next_->setVisible(false);
     previous_->setVisible(true);
 }
@@ -187,9 +197,11 @@ void levelScreen::showFirstPage() {
     play("Xbutton.mp3");
     blinkLights(false);
     stopPatients();
-    for (int k = 1; k <= kSlots; ++k)
-        patients_[k - 1]->runAction(sequence(delay(1), scaleTo(1, 1.0f), callFunc([this] { pageShown(0); })));
-    for (int k = kSlots + 1; k <= kPatients; ++k) patients_[k - 1]->runAction(scaleTo(0.5f, 0));
+    for (int k = 1; k <= levels::count(); ++k)
+        if (onFirstPage(k))
+            patients_[k - 1]->runAction(sequence(delay(1), scaleTo(1, 1.0f), callFunc([this] { pageShown(0); })));
+    for (int k = 1; k <= levels::count(); ++k)
+        if (!onFirstPage(k)) patients_[k - 1]->runAction(scaleTo(0.5f, 0));
     previous_->setVisible(false);
     next_->setVisible(true);
 }

@@ -1,10 +1,12 @@
-// The level screen: patients on two pages of five slots (patient 4 is never
-// offered), next and previous buttons with a shrink-and-grow switch, a tap on a
+// The level screen: the patients of the level table on two pages of five
+// slots (a level not offered leaves its slot empty on the first page and is
+// never shown), next and previous buttons with a shrink-and-grow switch, a tap on a
 // patient sets whichHero and opens its story; any key goes back to the title.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/sprite.h"
@@ -16,7 +18,6 @@ public:
     bool init() override;
 
     static constexpr int kSlots = 5;
-    static constexpr int kPatients = 10;
 
 private:
     void buildPictures();
@@ -25,7 +26,7 @@ private:
     void onTouchBegan(eng::Vec2 point);
     void showSecondPage();
     void showFirstPage();
-    void blinkLights(bool slot4Too);
+    void blinkLights(bool emptySlotToo);
     void pick(int patient);
     void pageShown(int page);
     void stopPatients();
@@ -38,7 +39,7 @@ private:
     eng::Sprite* background_ = nullptr;
     std::array<eng::Sprite*, kSlots> backStands_{};
     std::array<eng::Sprite*, kSlots> frontStands_{};
-    std::array<eng::Sprite*, kPatients> patients_{};  // patient k at index k - 1
+    std::vector<eng::Sprite*> patients_;  // patient k at index k - 1
     std::array<eng::Sprite*, kSlots> lights_{};
     eng::Sprite* next_ = nullptr;
     eng::Sprite* previous_ = nullptr;

@@ -4,34 +4,14 @@
 
 #include "app/game_app.h"
 #include "app/globals.h"
+#include "app/levels.h"
 #include "app/orbisk.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/touch.h"
-#include "scenes/arm/arm_surgery.h"
-#include "scenes/common/layout.h"
-#include "scenes/elbow/elbow_surgery.h"
-#include "scenes/finger/finger_surgery.h"
-#include "scenes/hand/hand_surgery.h"
-#include "scenes/head/head_surgery.h"
-#include "scenes/neck/neck_surgery.h"
-#include "scenes/palm/palm_surgery.h"
-#include "scenes/shoulder/shoulder_surgery.h"
-#include "scenes/stomach/stomach_surgery.h"
-#include "scenes/wrist/wrist_surgery.h"
 #include "screens/touch_point.h"
 
 namespace {
-
-using SceneFactory = std::shared_ptr<eng::Scene> (*)();
-
-// The surgery of each level, 1..10.
-const SceneFactory kSurgeries[story::kLevels] = {
-    &palmSurgery::createScene,    &handSurgery::createScene,    &StomachSurgery::createScene,
-    &Head_Surgery::createScene,   &Neck_Surgery::createScene,   &WristSurgery::createScene,
-    &Finger_Surgery::createScene, &Armsurgery::createScene,     &Shoulder_Surgery::createScene,
-    &VelmoArm::createScene,
-};
 
 const eng::Vec2 kComplaintPlaces[story::kComplaintLines] = {{398, 375}, {398, 355}, {398, 335}};
 const eng::Vec2 kDialoguePlaces[story::kDialoguePhases][story::kDialogueLines] = {
@@ -117,7 +97,8 @@ void levelStory::buildScreen() {
 
 // Every level has three labels, also where a line is empty.
 void levelStory::buildComplaintLabels() {
-    for (int level = 1; level <= story::kLevels; ++level)
+    complaint_.resize(levels::count());
+    for (int level = 1; level <= levels::count(); ++level)
         for (int line = 1; line <= story::kComplaintLines; ++line)
             complaint_[level - 1][line - 1] =
                 addLabel(*this, story::complaintLine(level, line), 20, kWhite, kComplaintPlaces[line - 1]);
@@ -136,7 +117,8 @@ void levelStory::buildPopup() {
     popup_->addChild(background);
     popupBackground_ = background.get();
 
-    for (int level = 1; level <= story::kLevels; ++level) {
+    heroes_.resize(levels::count());
+    for (int level = 1; level <= levels::count(); ++level) {
         const story::HeroSkeleton* hero = story::heroSkeleton(level);
         auto node = makeSkeleton(hero->skeleton, hero->atlas);
         node->setPosition(layout::point(kHeroPlace));
@@ -144,7 +126,7 @@ void levelStory::buildPopup() {
         popup_->addChild(node);
         heroes_[level - 1] = node.get();
     }
-    for (int level = 1; level <= story::kLevels; ++level)
+    for (int level = 1; level <= levels::count(); ++level)
         heroes_[level - 1]->setScale(layout::scale(story::heroSkeleton(level)->scale));
 
     addPictures(*this, *popup_, kPopupRows);
@@ -156,9 +138,9 @@ void levelStory::buildPopup() {
                 addLabel(*popup_, story::dialogueLine(phase, line), 50, kRed, kDialoguePlaces[phase - 1][line - 1]);
 }
 
-// A level outside 1..10 keeps the first picture and shows no hero.
+// A level outside the table keeps the first picture and shows no hero.
 void levelStory::showCurrentPatient() {
-    if (!story::isLevel(whichHero)) return;
+    if (!levels::isLevel(whichHero)) return;
     char file[32];
     std::snprintf(file, sizeof file, "%d_dovel.png", whichHero);
     patient_->setTexture(file);
@@ -191,7 +173,7 @@ void levelStory::skip() {
     director->audio().stopEffect(effectId_);
     play("Xbutton.mp3");
     storyState_ = 3;
-    if (story::isLevel(whichHero)) director->replaceScene(kSurgeries[whichHero - 1]());
+    if (const levels::Level* level = levels::level(whichHero)) director->replaceScene(level->createScene());
 }
 
 void levelStory::pressPanelButton() {

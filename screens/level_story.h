@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/label.h"
 #include "engine/node.h"
@@ -81,11 +82,11 @@ private:
     eng::Sprite* monitorLight_ = nullptr;
     eng::Sprite* monitorPanel_ = nullptr;
     eng::Sprite* patient_ = nullptr;
-    std::array<std::array<eng::LetterLabel*, story::kComplaintLines>, story::kLevels> complaint_{};
+    std::vector<std::array<eng::LetterLabel*, story::kComplaintLines>> complaint_;  // level k at index k - 1
 
     eng::Layer* popup_ = nullptr;
     eng::Sprite* popupBackground_ = nullptr;
-    std::array<eng::SkeletonNode*, story::kLevels> heroes_{};
+    std::vector<eng::SkeletonNode*> heroes_;  // level k at index k - 1
     eng::SkeletonNode* popupDoctor_ = nullptr;
     eng::Sprite* bubble1_ = nullptr;
     eng::Sprite* bubble2_ = nullptr;

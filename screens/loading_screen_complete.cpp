@@ -1,6 +1,7 @@
 #include "screens/loading_screen_complete.h"
 
 #include "app/globals.h"
+#include "app/levels.h"
 #include "app/orbisk.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -102,7 +103,7 @@ void loading_screen_complete::Open_Level(float) {
     Orbisk::hideRectangleBanner();
     Orbisk::showInterstitialAds();
     Orbisk::showBannerAdsTop();
-    if (whichHero >= 1 && whichHero <= 10) eng::Director::getInstance()->replaceScene(levelStory::createScene());
+    if (levels::isLevel(whichHero)) eng::Director::getInstance()->replaceScene(levelStory::createScene());
 }
 
 // Visibility and opacity are not looked at.

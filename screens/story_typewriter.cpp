@@ -14,7 +14,7 @@ constexpr float kVoiceDelay = 0.5f;
 }  // namespace
 
 eng::LetterLabel* levelStory::complaintLabel(int line) const {
-    if (!story::isLevel(whichHero) || line < 1 || line > story::kComplaintLines) return nullptr;
+    if (!levels::isLevel(whichHero) || line < 1 || line > story::kComplaintLines) return nullptr;
     return complaint_[whichHero - 1][line - 1];
 }
 

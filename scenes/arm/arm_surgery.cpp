@@ -4,6 +4,7 @@
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 
+#include "app/levels.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/common/hints.h"
@@ -79,7 +80,7 @@ void Armsurgery::buildPictures() {
     buttons_.level = node(Pic::LevelBtn);
     buttons_.moreGames = node(Pic::MoreGamesBtn);
     buttons_.next = node(Pic::NextBtn);
-    buttons_.nextHero = 9;
+    buttons_.nextHero = levels::followingScene("Armsurgery");
 }
 
 // From the first frame the tap pointer rocks beside the power button.

@@ -3,6 +3,7 @@
 // One finger drives the scene at a time; a cancelled touch ends as a lifted one.
 #include <algorithm>
 
+#include "app/levels.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "scenes/common/scene_buttons.h"
@@ -128,7 +129,7 @@ void VelmoArm::tapSceneButtons() {
     buttons.next = picture(Pic::NextButton);
     buttons.moreGames = picture(Pic::MoreGamesButton);
     buttons.level = picture(Pic::LevelButton);
-    buttons.nextHero = 1;
+    buttons.nextHero = levels::followingScene("VelmoArm");
     surgery::routeShownSceneButtons(this, buttons, touchPoint_);
 }
 

@@ -5,6 +5,7 @@
 // return that most steps share, as tables.
 #include <algorithm>
 
+#include "app/levels.h"
 #include "engine/sprite.h"
 #include "scenes/common/scene_buttons.h"
 #include "scenes/common/scene_touch.h"
@@ -100,7 +101,7 @@ void Finger_Surgery::tapSceneButtons() {
     if (contains(Pic::MoreGamesBtn)) surgery::moreGamesTapped();
     if (contains(Pic::NextBtn)) {
         surgery::SceneButtons buttons;
-        buttons.nextHero = 8;
+        buttons.nextHero = levels::followingScene("Finger_Surgery");
         surgery::nextButtonTapped(buttons);
     }
 }

@@ -3,6 +3,7 @@
 // listeners and the first offer; and the small helpers every step uses.
 #include "scenes/hand/hand_surgery.h"
 
+#include "app/levels.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/common/hints.h"
@@ -101,7 +102,7 @@ void handSurgery::wireSharedPieces() {
     buttons_.moreGames = node(Pic::MoreGamesButton);
     buttons_.next = node(Pic::NextButton);
     buttons_.level = node(Pic::LevelButton);
-    buttons_.nextHero = 3;
+    buttons_.nextHero = levels::followingScene("handSurgery");
 }
 
 eng::Sprite* handSurgery::sprite(Pic role) const { return static_cast<eng::Sprite*>(node(role)); }

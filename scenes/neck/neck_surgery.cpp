@@ -3,6 +3,7 @@
 // that the steps share.
 #include "scenes/neck/neck_surgery.h"
 
+#include "app/levels.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -105,7 +106,7 @@ void Neck_Surgery::buildPictures() {
     buttons_.level = pic(Pic::LevelButton);
     buttons_.moreGames = pic(Pic::MoreGamesButton);
     buttons_.next = pic(Pic::NextButton);
-    buttons_.nextHero = 6;
+    buttons_.nextHero = levels::followingScene("Neck_Surgery");
 }
 
 void Neck_Surgery::buildParticles() {

@@ -2,6 +2,7 @@
 // pieces wired to their pictures, the listeners and the first offer.
 #include "scenes/palm/palm_surgery.h"
 
+#include "app/levels.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/common/layout.h"
@@ -80,7 +81,7 @@ void palmSurgery::wireSharedPieces() {
     buttons_.moreGames = node(Pic::MoreGamesButton);
     buttons_.next = node(Pic::NextButton);
     buttons_.level = node(Pic::LevelButton);
-    buttons_.nextHero = 2;
+    buttons_.nextHero = levels::followingScene("palmSurgery");
 }
 
 eng::Sprite* palmSurgery::sprite(Pic role) const { return static_cast<eng::Sprite*>(node(role)); }

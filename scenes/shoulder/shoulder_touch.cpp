@@ -3,6 +3,7 @@
 // end the handler). Moved: one block per held state, in the same order, so a
 // block that changes its state may let a later one run in the same move.
 // Ended: the tool return of each tool still held. One finger drives the scene.
+#include "app/levels.h"
 #include "scenes/common/scene_buttons.h"
 #include "scenes/common/surgery_frame.h"
 #include "scenes/shoulder/shoulder_surgery.h"
@@ -18,7 +19,7 @@ bool Shoulder_Surgery::onTouchBegan(const Touch& touch) {
     if (hits(Pic::MoreGamesButton)) surgery::moreGamesTapped("button_tap_new.mp3");
     if (hits(Pic::NextButton)) {
         surgery::SceneButtons buttons;
-        buttons.nextHero = 10;
+        buttons.nextHero = levels::followingScene("Shoulder_Surgery");
         surgery::nextButtonTapped(buttons);
     }
     tapStartMarker();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "app/levels.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "scenes/common/surgery_frame.h"
@@ -118,7 +119,7 @@ bool StomachSurgery::buttonAnswers(Pic button) const {
 void StomachSurgery::tapTopButtons() {
     if (buttonAnswers(Pic::NextButton)) {
         playSound("button_tap_new.mp3");
-        whichHero = 5;
+        whichHero = levels::followingScene("StomachSurgery");
         Director::getInstance()->replaceScene(loading_screen_complete::createScene());
     }
     if (buttonAnswers(Pic::MoreGamesButton)) surgery::moreGamesTapped("button_tap_new.mp3");

@@ -2,6 +2,7 @@
 // tap of the current stage; on a move, the drag mode and the held stage; on a
 // release, the tool return of the held stage. One finger drives the scene at
 // a time; a cancelled touch ends as a lifted one.
+#include "app/levels.h"
 #include "engine/sprite.h"
 #include "scenes/common/scene_buttons.h"
 #include "scenes/wrist/wrist_surgery.h"
@@ -10,7 +11,6 @@ using namespace wrist;
 using namespace eng;
 
 namespace {
-constexpr int kNextHero = 7;
 
 // Stage 48 + 2 (k - 1) waits for shield panel k, the value above it holds piece k.
 int shieldPieceOf(int stage) { return (stage - kShieldPanel1Tap) / 2 + 1; }
@@ -25,7 +25,7 @@ bool WristSurgery::onTouchBegan(const Touch& touch) {
     buttons.next = pic(Pic::NextButton);
     buttons.moreGames = pic(Pic::MoreGamesButton);
     buttons.level = pic(Pic::LevelButton);
-    buttons.nextHero = kNextHero;
+    buttons.nextHero = levels::followingScene("WristSurgery");
     surgery::routeShownSceneButtons(this, buttons, touchPoint_);
     beganForStage();
     return true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/levels.h"
 #include "tools/clinic-sim/script.h"
 #include "tools/clinic-sim/sim.h"
 
@@ -47,7 +48,8 @@ std::string checkValues(const RawOptions& raw, Options& out) {
         return "--screen: '" + printable(raw.screen) + "' is not WIDTHxHEIGHT in pixels (1 to 16384)";
     int hero = 0;
     if (!raw.hero.empty()) {
-        if (!parseInt(raw.hero, 1, 10, hero)) return "--hero: '" + printable(raw.hero) + "' is not a level 1 to 10";
+        if (!parseInt(raw.hero, 1, levels::count(), hero))
+            return "--hero: '" + printable(raw.hero) + "' is not a level 1 to " + std::to_string(levels::count());
         out.hero = hero;
     }
     if (!raw.monkey.empty() && !parseInt(raw.monkey, 0, kMaxMonkeyEvents, out.monkey))
@@ -95,7 +97,8 @@ int parseCommandLine(int argc, const char* const* argv, Options& out, std::strin
     app.add_option("--banner-height", parsed.bannerHeight, "what the ad service answers to bannerHeight (0)");
     app.add_flag("--no-ads", parsed.noAds, "the ad service's bridge class is missing");
     app.add_option("--start", parsed.startClass, "after the launch, replace the first screen by CLASS's scene");
-    app.add_option("--hero", raw.hero, "set whichHero to N (1 to 10) before --start");
+    const std::string heroHelp = "set whichHero to N (1 to " + std::to_string(levels::count()) + ") before --start";
+    app.add_option("--hero", raw.hero, heroHelp);
     app.add_option("--monkey", raw.monkey, "after the script, send N random input events");
     app.add_option("--assets", parsed.assetsDir, "asset folder (the project's assets/)");
     app.add_flag("--strict", parsed.strict, "a missing asset or any error event fails the run");
