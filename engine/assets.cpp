@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "engine/echo.h"
@@ -24,27 +25,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string trimSpaces(const std::string& s) {
+std::string_view trimSpaces(std::string_view s) {
     const size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
+    if (b == std::string_view::npos) return {};
     const size_t e = s.find_last_not_of(" \t");
     return s.substr(b, e - b + 1);
 }
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> fields;
+// The tab-separated fields of a line, as views into it; false when there are
+// not exactly three.
+bool splitThreeFields(std::string_view line, std::string_view (&fields)[3]) {
     size_t start = 0;
-    for (;;) {
+    for (int i = 0; i < 3; ++i) {
         const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) return fields;
+        if ((tab == std::string_view::npos) != (i == 2)) return false;
+        fields[i] = line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
         start = tab + 1;
     }
+    return true;
 }
 
 // A positive, finite number written in full ("120", "64.5").
-std::optional<float> parseDimension(const std::string& text) {
-    const std::string t = trimSpaces(text);
+std::optional<float> parseDimension(std::string_view text) {
+    const std::string_view digits = trimSpaces(text);
+    // Most sizes are short whole numbers: read those without the C library.
+    if (!digits.empty() && digits.size() <= 6 && digits[0] != '0' &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int whole = 0;
+        for (char c : digits) whole = whole * 10 + (c - '0');
+        return static_cast<float>(whole);
+    }
+    const std::string t(digits);
     if (t.empty()) return std::nullopt;
     char* end = nullptr;
     const float v = std::strtof(t.c_str(), &end);
@@ -214,38 +225,43 @@ bool AssetCatalog::load(const std::string& dir) {
     return mainRead;
 }
 
+// Read in place, line by line: the message prefix is made only for a line
+// that has a problem, since a catalog of a thousand lines is read at every
+// launch.
 void AssetCatalog::readCatalog(const std::string& name, const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string trimmed = trimSpaces(line);
+    const std::string_view all(text);
+    int number = 0;
+    for (size_t begin = 0; begin < all.size();) {
+        const size_t newline = all.find('\n', begin);
+        std::string_view line = all.substr(begin, newline == std::string_view::npos ? std::string_view::npos
+                                                                                   : newline - begin);
+        begin = newline == std::string_view::npos ? all.size() : newline + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view trimmed = trimSpaces(line);
         if (trimmed.empty() || trimmed[0] == '#') continue;
-        const std::string where = echoed(name) + ":" + std::to_string(number) + ": ";
-        const std::vector<std::string> fields = splitTabs(line);
-        if (fields.size() != 3) {
-            reportProblem(where + "expected file<TAB>width<TAB>height");
+        const auto where = [&] { return echoed(name) + ":" + std::to_string(number) + ": "; };
+        std::string_view fields[3];
+        if (!splitThreeFields(line, fields)) {
+            reportProblem(where() + "expected file<TAB>width<TAB>height");
             continue;
         }
-        if (fields[0].empty()) {
-            reportProblem(where + "empty file name");
+        const std::string file(fields[0]);
+        if (file.empty()) {
+            reportProblem(where() + "empty file name");
             continue;
         }
         const auto width = parseDimension(fields[1]), height = parseDimension(fields[2]);
         if (!width || !height) {
-            reportProblem(where + "bad size '" + echoed(fields[1], 40) + "' x '" + echoed(fields[2], 40) + "' for " +
-                          echoed(fields[0]));
+            reportProblem(where() + "bad size '" + echoed(std::string(fields[1]), 40) + "' x '" +
+                          echoed(std::string(fields[2]), 40) + "' for " + echoed(file));
             continue;
         }
         const Size size(*width, *height);
-        const auto known = catalog_.find(fields[0]);
-        if (known != catalog_.end()) {
-            if (!(known->second == size))
-                reportProblem(where + echoed(fields[0]) + " listed again as " + formatSize(size) + ", keeping " +
-                              formatSize(known->second));
-            continue;
-        }
-        catalog_[fields[0]] = size;
+        const auto [known, added] = catalog_.emplace(file, size);
+        if (!added && !(known->second == size))
+            reportProblem(where() + echoed(file) + " listed again as " + formatSize(size) + ", keeping " +
+                          formatSize(known->second));
     }
 }
 

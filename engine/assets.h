@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -91,7 +92,7 @@ private:
     const PngHeader* header(const std::string& file);  // null when there is no such file
 
     std::string dir_;
-    std::map<std::string, Size> catalog_;
+    std::unordered_map<std::string, Size> catalog_;
     std::map<std::string, std::optional<PngHeader>> pngCache_;
     std::set<std::string> reportedMissing_;
     std::set<std::string> reportedUndecodable_;
