@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "scenes/hand/hand_hints.h"

@@ -73,8 +73,8 @@ protected:
         return points;
     }
 
-    // Moves (or taps, for a tap step) with the working point at P; a rub
-    // step jiggles there for MOVES moves.
+    // MOVES moves (or one tap, for a tap step) with the working point at P,
+    // jiggling a little as a rubbing finger does.
     void actAt(eng::Vec2 p, int moves) {
         const eng::Vec2 f = fingerFor(p);
         if (!GetParam().pickUp) {
