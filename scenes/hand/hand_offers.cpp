@@ -4,8 +4,13 @@
 #include "scenes/hand/hand_surgery.h"
 
 #include "scenes/common/hints.h"
+#include "scenes/hand/hand_hints.h"
 
+using hand::kDragHintCount;
+using hand::kDragHints;
+using hand::kTapHints;
 using hand::Pic;
+using hand::TapHintRow;
 
 namespace {
 
@@ -31,45 +36,6 @@ const OfferRow kOffers[] = {
     {hand::kBandageWait, Pic::BandageThumb, {153, 65}, {false, 8}},
     {hand::kNewGloveWait, Pic::NewGloveThumb, {148, 60}, {false, 10}},
     {hand::kNewGadgetWait, Pic::NewGadgetThumb, {155, 75}, {true, 3}},
-};
-
-constexpr surgery::Place kPlateStart{277.199219f, 55.887573f};
-constexpr surgery::Place kBinTarget{182.399292f, 409.239502f};
-
-// Drag hint k: where the hint hand glides from and to; turns sets the angle.
-const surgery::DragHint kDragHints[] = {
-    /* 0 */ {kPlateStart, {515.999084f, 283.042358f}},
-    /* 1 */ {{345.599213f, 449.802856f, -20, 0}, kBinTarget, true, -90},
-    /* 2 */ {{381.599182f, 748.168884f, 0, -50}, kBinTarget},
-    /* 3 */ {{503.999115f, 605.74646f}, {661.199036f, 265.915619f}, true, 0},
-    /* 4 */ {{363.599182f, 298.366333f}, {449.999115f, 606.647888f}},
-    /* 5 */ {{661.199036f, 265.915619f}, {503.999115f, 605.74646f}},
-    /* 6 */ {kPlateStart, {323.999207f, 356.957855f, 50, 0}},
-    /* 7 */ {kPlateStart, {341.999176f, 484.957764f, 100, 0}},
-    /* 8 */ {kPlateStart, {481.199158f, 369.577545f, 100, 0}},
-    /* 9 */ {{471.599091f, 491.267578f}, kBinTarget, true, -90},
-    /* 10 */ {kPlateStart, {400, 512}, true, 0},
-    /* 11 */ {kPlateStart, {450, 230}, true, 0},
-};
-constexpr int kDragHintCount = static_cast<int>(sizeof kDragHints / sizeof kDragHints[0]);
-
-struct TapHintRow {
-    int k;
-    surgery::TapHint hint;
-};
-
-// Tap hint k: the pointer's place, the wait before each pulse, its angle.
-const TapHintRow kTapHints[] = {
-    {0, {{523.199158f, 167.66217f}, 2.5f}},
-    {1, {{519.599121f, 347.042328f}, 0.5f}},
-    {2, {{579.599121f, 495.774689f}, 0.5f}},
-    {3, {{232.79924f, 61.296001f, 0, 30}, 0.5f}},
-    {4, {{400.799164f, 345.239532f}, 0.5f, true, 180}},
-    {6, {{520, 540}, 0.5f, true, 0}},
-    {7, {{524, 333}, 0.5f}},
-    {8, {{281.999237f, 649.014038f}, 2.5f, true, 180}},
-    {9, {{281.999237f, 319.014038f}, 0.5f}},
-    {10, {{530, 370}, 0.5f, true, 0}},
 };
 
 }  // namespace
