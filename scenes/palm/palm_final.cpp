@@ -7,6 +7,7 @@
 #include "engine/action.h"
 #include "scenes/common/hints.h"
 #include "scenes/common/tool_return.h"
+#include "scenes/palm/palm_offers.h"
 #include "scenes/palm/palm_surgery.h"
 
 using palm::Pic;
@@ -23,10 +24,10 @@ struct GadgetRow {
     surgery::Place lands;
 };
 constexpr std::array<GadgetRow, 4> kGadgets = {{
-    {29, 12, Pic::Count, palm::kNewGadget1Place},
-    {31, 13, Pic::Ghost2, palm::kNewGadgetsPlace},
-    {33, 14, Pic::Ghost3, palm::kNewGadgetsPlace},
-    {35, palm::kAllDone, Pic::Ghost4, palm::kNewGadgetsPlace},
+    {palm::kGadget1Waiting, 12, Pic::Count, palm::kNewGadget1Place},
+    {palm::kGadget2Waiting, 13, Pic::Ghost2, palm::kNewGadgetsPlace},
+    {palm::kGadget3Waiting, 14, Pic::Ghost3, palm::kNewGadgetsPlace},
+    {palm::kGadget4Waiting, palm::kAllDone, Pic::Ghost4, palm::kNewGadgetsPlace},
 }};
 
 }  // namespace
@@ -61,7 +62,7 @@ void palmSurgery::squeeze(int spot) {
         eng::moveTo(0.1f, kSqueezePoints[spot - 1].laidOut()), eng::delay(1),
         eng::moveTo(0.5f, s_.returnPosition), eng::hide()));
     node(Pic::OintmentThumb)->runAction(eng::sequence(eng::delay(1.6f), eng::show(), eng::callFunc([this] {
-        s_.lockAndStage(0, 19);
+        s_.lockAndStage(0, palm::kOintmentWaiting);
         s_.spotsSqueezed = 0;
         if (node(Pic::Spot1)->getOpacity() == kDressed && node(Pic::Spot2)->getOpacity() == kDressed)
             tubeMove();
@@ -103,7 +104,7 @@ void palmSurgery::placeBandage(int dab) {
     node(palm::nth(Pic::Dab1, dab))->setOpacity(kDressed);
     pad->runAction(eng::sequence(eng::delay(0.5f), eng::rotateBy(0.5f, 360), eng::callFunc([this] {
         if (s_.bandagesPlaced != 1) return;
-        s_.lockAndStage(0, 21);
+        s_.lockAndStage(0, palm::kBandageWaiting);
         ++s_.bandageIndex;
     })));
 }
@@ -129,7 +130,7 @@ void palmSurgery::releaseBandage() {
     s_.tool[palm::Bandage] = palm::kReady;
     if (s_.bandageIndex < 1 || s_.bandageIndex > 2) return;
     surgery::returnTool(node(palm::nth(Pic::BandagePanel1, s_.bandageIndex)), s_.returnPosition,
-                        [this] { s_.lockAndStage(0, 21); });
+                        [this] { s_.lockAndStage(0, palm::kBandageWaiting); });
 }
 
 // --- new gloves -------------------------------------------------------------------
@@ -146,15 +147,15 @@ void palmSurgery::moveNewGloves() {
     panel->setVisible(false);
     node(Pic::NewGlove1)->setVisible(true);
     panel->runAction(eng::sequence(eng::delay(0.1f), eng::moveTo(0.4f, layout::point(-1200, 80)), eng::delay(0.4f),
-                                   eng::callFunc([this] { s_.lockAndStage(0, 25); })));
-    HandIndication(3);
+                                   eng::callFunc([this] { s_.lockAndStage(0, palm::kGloveTap1Waiting); })));
+    HandIndication(palm::kTapGloveTop);
 }
 
 void palmSurgery::releaseNewGloves() {
     s_.tool[palm::NewGloves] = palm::kReady;
     surgery::returnTool(node(Pic::NewGlovesPanel), s_.returnPosition, [this] {
-        HandOneWay(3);
-        s_.lockAndStage(0, 23);
+        HandOneWay(palm::kHintGlovesOntoHand);
+        s_.lockAndStage(0, palm::kNewGlovesWaiting);
     });
 }
 
@@ -163,8 +164,8 @@ void palmSurgery::newGloveTap(int n) {
     if (n == 1) {
         node(Pic::NewGlove2)->setVisible(true);
         s_.tool[palm::NewGloves] = palm::kGloveTapped1;
-        HandIndication(2);
-        surgery::afterDelay(node(Pic::DelayHost), 0.5f, [this] { s_.lockAndStage(0, 27); });
+        HandIndication(palm::kTapGloveMiddle);
+        surgery::afterDelay(node(Pic::DelayHost), 0.5f, [this] { s_.lockAndStage(0, palm::kGloveTap2Waiting); });
         return;
     }
     node(Pic::NewGlove3)->setVisible(true);
@@ -212,9 +213,9 @@ void palmSurgery::placeGadget(int n) {
 
 void palmSurgery::releaseGadget(int n) {
     s_.tool[static_cast<size_t>(palm::gadgetTool(n))] = palm::kReady;
-    const int stage = 27 + 2 * n;
+    const int stage = palm::gadgetWaiting(n);
     surgery::returnTool(node(palm::nth(Pic::GadgetPanel1, n)), s_.returnPosition, [this, stage] {
-        HandOneWay(4);
+        HandOneWay(palm::kHintGadgetOntoPlace);
         s_.lockAndStage(0, stage);
     });
 }

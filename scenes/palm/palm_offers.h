@@ -7,6 +7,7 @@
 
 #include "scenes/common/hints.h"
 #include "scenes/palm/palm_pictures.h"
+#include "scenes/palm/palm_stages.h"
 
 namespace palm {
 
@@ -21,19 +22,31 @@ struct OfferRow {
     int hint;
     bool setsBandageIndex;
 };
+// The drag hints (HandOneWay) and tap hints (HandIndication), by their index
+// in the tables below.
+enum DragHintId : int {
+    kHintToInjuries = 0,
+    kHintIntoBin = 1,
+    kHintOntoBurn = 2,
+    kHintGlovesOntoHand = 3,
+    kHintGadgetOntoPlace = 4,
+    kHintPluckerFromRight = 5,
+};
+enum TapHintId : int { kTapBinMouth = 0, kTapGloveLow = 1, kTapGloveMiddle = 2, kTapGloveTop = 3 };
+
 inline constexpr std::array<OfferRow, 12> kOffers = {{
-    {1, Pic::PluckerThumb, {152, 55}, kStays, 0, false},
-    {5, Pic::TowelThumb, {154, 76}, 13, 2, false},
-    {6, Pic::CreamThumb, {156, 91}, 15, 2, false},
-    {7, Pic::BudThumb, {148, 60}, 17, 2, false},
-    {8, Pic::OintmentThumb, {148, 70}, 19, 0, false},
-    {9, Pic::BandagePanel1, {148, 70}, 21, 0, true},
-    {9, Pic::BandagePanel2, {148, 70}, 21, 0, true},
-    {10, Pic::NewGlovesPanel, {148, 67}, 23, 3, false},
-    {11, Pic::GadgetPanel1, {154, 61}, 29, 4, false},
-    {12, Pic::GadgetPanel2, {154, 83}, 31, 4, false},
-    {13, Pic::GadgetPanel3, {154, 88}, 33, 4, false},
-    {14, Pic::GadgetPanel4, {150, 73}, 35, 4, false},
+    {1, Pic::PluckerThumb, {152, 55}, kStays, kHintToInjuries, false},
+    {5, Pic::TowelThumb, {154, 76}, kTowelWaiting, kHintOntoBurn, false},
+    {6, Pic::CreamThumb, {156, 91}, kCreamWaiting, kHintOntoBurn, false},
+    {7, Pic::BudThumb, {148, 60}, kBudWaiting, kHintOntoBurn, false},
+    {8, Pic::OintmentThumb, {148, 70}, kOintmentWaiting, kHintToInjuries, false},
+    {9, Pic::BandagePanel1, {148, 70}, kBandageWaiting, kHintToInjuries, true},
+    {9, Pic::BandagePanel2, {148, 70}, kBandageWaiting, kHintToInjuries, true},
+    {10, Pic::NewGlovesPanel, {148, 67}, kNewGlovesWaiting, kHintGlovesOntoHand, false},
+    {11, Pic::GadgetPanel1, {154, 61}, kGadget1Waiting, kHintGadgetOntoPlace, false},
+    {12, Pic::GadgetPanel2, {154, 83}, kGadget2Waiting, kHintGadgetOntoPlace, false},
+    {13, Pic::GadgetPanel3, {154, 88}, kGadget3Waiting, kHintGadgetOntoPlace, false},
+    {14, Pic::GadgetPanel4, {150, 73}, kGadget4Waiting, kHintGadgetOntoPlace, false},
 }};
 
 inline constexpr std::array<surgery::DragHint, 6> kDragHints = {{

@@ -6,6 +6,7 @@
 #include "engine/action.h"
 #include "scenes/common/hints.h"
 #include "scenes/common/tool_return.h"
+#include "scenes/palm/palm_offers.h"
 #include "scenes/palm/palm_surgery.h"
 
 using palm::Pic;
@@ -27,9 +28,9 @@ struct PeelTap {
     int nextStage;
 };
 constexpr std::array<PeelTap, 3> kPeelTaps = {{
-    {Pic::OldGlove3, Pic::CutGlove2, 2, 5},
-    {Pic::OldGlove2, Pic::CutGlove1, 3, 7},
-    {Pic::OldGlove1, Pic::Count, -1, 9},
+    {Pic::OldGlove3, Pic::CutGlove2, palm::kTapGloveMiddle, palm::kPeel2Waiting},
+    {Pic::OldGlove2, Pic::CutGlove1, palm::kTapGloveTop, palm::kPeel3Waiting},
+    {Pic::OldGlove1, Pic::Count, -1, palm::kGloveWaiting},
 }};
 
 }  // namespace
@@ -56,7 +57,7 @@ void palmSurgery::movePlucker() {
         if (meets(Pic::TipSensor, palm::nth(Pic::BrokenPart1, n)) && part->getOpacity() == kInPlace &&
             s_.partInHand == 0) {
             s_.partInHand = 1;
-            HandIndication(0);
+            HandIndication(palm::kTapBinMouth);
             part->setOpacity(kHanging);
             s_.selectedPart = n;
             later(&palmSurgery::dustBinCome, 0.2f, "dustBinCome");
@@ -99,14 +100,14 @@ void palmSurgery::pluckerDone() {
         eng::delay(1),
         eng::spawn(eng::moveTo(0.5f, layout::point(1200, 80)), eng::callFunc([this] {
                        playEffect("tool_back.mp3");
-                       s_.lockAndStage(0, 2);
+                       s_.lockAndStage(0, palm::kOldGadgetWaiting);
                        s_.selectedPart = 3;
                    })),
         eng::hide(), eng::moveTo(0.5f, layout::point(-1200, 50)), eng::show()));
     later(&palmSurgery::dustBinOut, 1, "dustBinOut");
     later(&palmSurgery::toolComplete, 1, "toolComplete");
     later(&palmSurgery::dustBinCome, 2, "dustBinCome");
-    surgery::afterDelay(node(Pic::HintHand), 2.5f, [this] { HandOneWay(1); });
+    surgery::afterDelay(node(Pic::HintHand), 2.5f, [this] { HandOneWay(palm::kHintIntoBin); });
 }
 
 void palmSurgery::releasePlucker() {
@@ -118,8 +119,8 @@ void palmSurgery::releasePlucker() {
     node(Pic::PluckerBack)->runAction(eng::sequence(
         eng::moveTo(0.5f, s_.returnPosition), eng::hide(), eng::callFunc([this] {
             node(Pic::PluckerThumb)->setVisible(true);
-            s_.lockAndStage(0, 0);
-            HandOneWay(5);
+            s_.lockAndStage(0, palm::kPluckerWaiting);
+            HandOneWay(palm::kHintPluckerFromRight);
         })));
 }
 
@@ -137,7 +138,7 @@ void palmSurgery::moveOldGadget() {
     if (meets(gadget, Pic::BinMouth) && node(gadget)->getOpacity() == 255 && s_.partInHand == 1) {
         s_.partInHand = 0;
         s_.tool[palm::OldGadget] = palm::kDone;
-        s_.stage = 2;  // the lock stays 1 until the toss lands
+        s_.stage = palm::kOldGadgetWaiting;  // the lock stays 1 until the toss lands
         node(gadget)->setOpacity(kThrown);
         toss(gadget, [this] {
             s_.inputLock = 0;
@@ -153,10 +154,10 @@ void palmSurgery::oldGadgetsDone() {
     node(Pic::BinMouth)->setScale(layout::scale(2));
     s_.tool[palm::OldGadget] = palm::kDone;
     setToolStep(3);
-    surgery::afterDelay(node(Pic::DelayHost), 1, [this] { s_.stage = 3; });
+    surgery::afterDelay(node(Pic::DelayHost), 1, [this] { s_.stage = palm::kPeel1Waiting; });
     later(&palmSurgery::dustBinOut, 1, "dustBinOut");
     later(&palmSurgery::toolComplete, 1.5f, "toolComplete");
-    HandIndication(1);
+    HandIndication(palm::kTapGloveLow);
 }
 
 void palmSurgery::releaseOldGadget() {
@@ -166,8 +167,8 @@ void palmSurgery::releaseOldGadget() {
     s_.tool[palm::OldGadget] = palm::kReady;
     s_.partInHand = 0;
     surgery::returnTool(node(gadget), s_.returnPosition, [this] {
-        HandOneWay(1);
-        s_.lockAndStage(0, 2);
+        HandOneWay(palm::kHintIntoBin);
+        s_.lockAndStage(0, palm::kOldGadgetWaiting);
     });
 }
 
@@ -183,7 +184,7 @@ void palmSurgery::peelTap(int n) {
     } else {
         node(Pic::PeeledGlove)->setScale(layout::scale(1));
         later(&palmSurgery::dustBinCome, 0.5f, "dustBinCome");
-        surgery::afterDelay(node(Pic::HintHand), 1, [this] { HandOneWay(1); });
+        surgery::afterDelay(node(Pic::HintHand), 1, [this] { HandOneWay(palm::kHintIntoBin); });
     }
     const int next = tap.nextStage;
     surgery::afterDelay(node(Pic::DelayHost), 0.5f, [this, next] { s_.lockAndStage(0, next); });
@@ -196,7 +197,7 @@ void palmSurgery::pickUpGlove() { commonPickUp(palm::Glove, Pic::PeeledGlove); }
 void palmSurgery::moveGlove() {
     eng::Node* glove = node(Pic::PeeledGlove);
     glove->setPosition(s_.touchPoint);
-    if (meets(Pic::PeeledGlove, Pic::BinMouth) && glove->getOpacity() == 255 && s_.stage == 10) {
+    if (meets(Pic::PeeledGlove, Pic::BinMouth) && glove->getOpacity() == 255 && s_.stage == palm::kGloveHeld) {
         glove->setOpacity(kThrown);
         toss(Pic::PeeledGlove);
     }
@@ -212,15 +213,15 @@ void palmSurgery::gloveDone() {
         eng::delay(2),
         eng::spawn(eng::moveTo(1, kSprayerDown.laidOut()),
                    eng::callFunc([this] { playEffect("star_flying.mp3"); })),
-        eng::callFunc([this] { s_.lockAndStage(0, 11); })));
+        eng::callFunc([this] { s_.lockAndStage(0, palm::kSprayWaiting); })));
     node(Pic::SprayWater)->runAction(eng::sequence(eng::delay(2), eng::moveTo(1, kWaterDown.laidOut())));
-    surgery::afterDelay(node(Pic::HintHand), 3, [this] { HandOneWay(2); });
+    surgery::afterDelay(node(Pic::HintHand), 3, [this] { HandOneWay(palm::kHintOntoBurn); });
 }
 
 void palmSurgery::releaseGlove() {
     s_.tool[palm::Glove] = palm::kReady;
     surgery::returnTool(node(Pic::PeeledGlove), s_.returnPosition, [this] {
-        HandOneWay(1);
-        s_.lockAndStage(0, 9);
+        HandOneWay(palm::kHintIntoBin);
+        s_.lockAndStage(0, palm::kGloveWaiting);
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "scenes/common/hints.h"
 #include "scenes/common/tool_return.h"
+#include "scenes/palm/palm_offers.h"
 #include "scenes/palm/palm_surgery.h"
 
 using palm::Pic;
@@ -37,13 +38,13 @@ using C = RubRow::Change;
 
 constexpr std::array<RubRow, 4> kRubRows = {{
     {Spray, Pic::Sprayer, Pic::Sprayer, Pic::Burn1, true, 1, -161, Pic::ShowerParticles, 1, -200,
-     P::FromPickUp, nullptr, 0, C::None, 5, 11},
+     P::FromPickUp, nullptr, 0, C::None, 5, kSprayWaiting},
     {Towel, Pic::TowelInHand, Pic::TowelThumb, Pic::Burn1, false, 0, 0, Pic::BlinkParticles, 0, 0,
-     P::RestartOnContact, "towel.mp3", 0.65f, C::FadeBurn, 6, 13},
+     P::RestartOnContact, "towel.mp3", 0.65f, C::FadeBurn, 6, kTowelWaiting},
     {Cream, Pic::CreamInHand, Pic::CreamThumb, Pic::Burn2, true, -36, 43, Pic::SprayParticles, -36, 43,
-     P::OnContact, "spray.mp3", 0.65f, C::GrowCream1, 7, 15},
+     P::OnContact, "spray.mp3", 0.65f, C::GrowCream1, 7, kCreamWaiting},
     {Bud, Pic::BudInHand, Pic::BudThumb, Pic::Cream1, true, -28, 74, Pic::BlinkParticles, -28, 74,
-     P::RestartOnContact, "rubbing_cream.mp3", 3.24f, C::GrowCream2, 8, 17},
+     P::RestartOnContact, "rubbing_cream.mp3", 3.24f, C::GrowCream2, 8, kBudWaiting},
 }};
 
 constexpr float kRubStep = 0.5f, kRubLimit = 98;
@@ -152,7 +153,7 @@ void palmSurgery::sprayDone() {
     water->runAction(eng::sequence(eng::delay(0.5f), eng::moveTo(1, surgery::Place{151.19928f, 1200, 1, -112}.laidOut())));
     later(&palmSurgery::toolComplete, 0.8f, "toolComplete");
     later(&palmSurgery::toolCome, 2, "toolCome");
-    surgery::afterDelay(node(Pic::HintHand), 3, [this] { HandOneWay(2); });
+    surgery::afterDelay(node(Pic::HintHand), 3, [this] { HandOneWay(palm::kHintOntoBurn); });
 }
 
 void palmSurgery::towelDone() {
@@ -160,7 +161,7 @@ void palmSurgery::towelDone() {
     node(Pic::Burn1)->setOpacity(0);
     later(&palmSurgery::toolComplete, 0.5f, "toolComplete");
     later(&palmSurgery::toolCome, 2, "toolCome");
-    surgery::afterDelay(node(Pic::HintHand), 3, [this] { HandOneWay(2); });
+    surgery::afterDelay(node(Pic::HintHand), 3, [this] { HandOneWay(palm::kHintOntoBurn); });
 }
 
 void palmSurgery::creamDone() {
@@ -184,8 +185,8 @@ void palmSurgery::releaseSprayer() {
     node(Pic::ShowerParticles)->setVisible(false);
     eng::Director::getInstance()->audio().stopEffect(s_.effectId);
     surgery::returnTool(node(Pic::Sprayer), kSprayerDown.laidOut(), [this] {
-        HandOneWay(2);
-        s_.lockAndStage(0, 11);
+        HandOneWay(palm::kHintOntoBurn);
+        s_.lockAndStage(0, palm::kSprayWaiting);
     });
     node(Pic::SprayWater)->runAction(eng::moveTo(0.5f, kWaterDown.laidOut()));
 }
@@ -195,5 +196,5 @@ void palmSurgery::releaseRubTool(Tool tool) {
     s_.tool[static_cast<size_t>(tool)] = palm::kReady;
     node(row.particles)->setVisible(false);
     eng::Director::getInstance()->audio().stopEffect(s_.effectId);
-    sendBackPlateTool(row.inHand, row.thumbnail, 2, row.waitingStage);
+    sendBackPlateTool(row.inHand, row.thumbnail, palm::kHintOntoBurn, row.waitingStage);
 }

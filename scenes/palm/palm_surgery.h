@@ -21,6 +21,7 @@
 #include "scenes/common/timer_popup.h"
 #include "scenes/common/tool_offer.h"
 #include "scenes/palm/palm_pictures.h"
+#include "scenes/palm/palm_stages.h"
 #include "scenes/palm/palm_state.h"
 
 namespace palm {

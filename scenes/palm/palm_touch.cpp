@@ -7,6 +7,7 @@
 #include "scenes/common/hints.h"
 #include "scenes/common/tool_offer.h"
 #include "scenes/common/tool_return.h"
+#include "scenes/palm/palm_offers.h"
 #include "scenes/palm/palm_surgery.h"
 
 using palm::Pic;
@@ -74,25 +75,25 @@ struct palmSurgery::Routes {
     }
 
     static constexpr std::array<StepTest, 19> kStepTests = {{
-        {Target::Fixed, Pic::PluckerThumb, 0, 0, 1, [](palmSurgery& s) { s.pickUpPlucker(); }, always},
-        {Target::SelectedGadget, Pic::OldGadget1, 2, 2, 3, [](palmSurgery& s) { s.pickUpOldGadget(); }, handEmpty},
-        {Target::Fixed, Pic::OldGlove3, 3, 3, 4, [](palmSurgery& s) { s.peelTap(1); }, always},
-        {Target::Fixed, Pic::OldGlove2, 5, 3, 6, [](palmSurgery& s) { s.peelTap(2); }, always},
-        {Target::Fixed, Pic::OldGlove1, 7, 3, 8, [](palmSurgery& s) { s.peelTap(3); }, always},
-        {Target::Fixed, Pic::PeeledGlove, 9, 0, 10, [](palmSurgery& s) { s.pickUpGlove(); }, always},
-        {Target::Fixed, Pic::Sprayer, 11, 0, 12, [](palmSurgery& s) { s.pickUpSprayer(); }, always},
-        {Target::Fixed, Pic::TowelThumb, 13, 0, 14, [](palmSurgery& s) { s.pickUpRubTool(palm::Towel); }, always},
-        {Target::Fixed, Pic::CreamThumb, 15, 0, 16, [](palmSurgery& s) { s.pickUpRubTool(palm::Cream); }, always},
-        {Target::Fixed, Pic::BudThumb, 17, 0, 18, [](palmSurgery& s) { s.pickUpRubTool(palm::Bud); }, always},
-        {Target::Fixed, Pic::OintmentThumb, 19, 0, 20, [](palmSurgery& s) { s.pickUpOintment(); }, spotLeft},
-        {Target::BandagePanel, Pic::BandagePanel1, 21, 0, 22, [](palmSurgery& s) { s.pickUpBandage(); }, always},
-        {Target::Fixed, Pic::NewGlovesPanel, 23, 0, 24, [](palmSurgery& s) { s.pickUpNewGloves(); }, always},
-        {Target::Fixed, Pic::NewGlove2, 25, 0, 26, [](palmSurgery& s) { s.newGloveTap(1); }, always},
-        {Target::Fixed, Pic::NewGlove3, 27, 0, 28, [](palmSurgery& s) { s.newGloveTap(2); }, always},
-        {Target::Fixed, Pic::GadgetPanel1, 29, 0, 30, [](palmSurgery& s) { s.pickUpGadget(1); }, always},
-        {Target::Fixed, Pic::GadgetPanel2, 31, 0, 32, [](palmSurgery& s) { s.pickUpGadget(2); }, always},
-        {Target::Fixed, Pic::GadgetPanel3, 33, 0, 34, [](palmSurgery& s) { s.pickUpGadget(3); }, always},
-        {Target::Fixed, Pic::GadgetPanel4, 35, 0, 36, [](palmSurgery& s) { s.pickUpGadget(4); }, always},
+        {Target::Fixed, Pic::PluckerThumb, palm::kPluckerWaiting, 0, palm::kPluckerHeld, [](palmSurgery& s) { s.pickUpPlucker(); }, always},
+        {Target::SelectedGadget, Pic::OldGadget1, palm::kOldGadgetWaiting, 2, palm::kOldGadgetHeld, [](palmSurgery& s) { s.pickUpOldGadget(); }, handEmpty},
+        {Target::Fixed, Pic::OldGlove3, palm::kPeel1Waiting, 3, palm::kPeel1Tapped, [](palmSurgery& s) { s.peelTap(1); }, always},
+        {Target::Fixed, Pic::OldGlove2, palm::kPeel2Waiting, 3, palm::kPeel2Tapped, [](palmSurgery& s) { s.peelTap(2); }, always},
+        {Target::Fixed, Pic::OldGlove1, palm::kPeel3Waiting, 3, palm::kPeel3Tapped, [](palmSurgery& s) { s.peelTap(3); }, always},
+        {Target::Fixed, Pic::PeeledGlove, palm::kGloveWaiting, 0, palm::kGloveHeld, [](palmSurgery& s) { s.pickUpGlove(); }, always},
+        {Target::Fixed, Pic::Sprayer, palm::kSprayWaiting, 0, palm::kSprayHeld, [](palmSurgery& s) { s.pickUpSprayer(); }, always},
+        {Target::Fixed, Pic::TowelThumb, palm::kTowelWaiting, 0, palm::kTowelHeld, [](palmSurgery& s) { s.pickUpRubTool(palm::Towel); }, always},
+        {Target::Fixed, Pic::CreamThumb, palm::kCreamWaiting, 0, palm::kCreamHeld, [](palmSurgery& s) { s.pickUpRubTool(palm::Cream); }, always},
+        {Target::Fixed, Pic::BudThumb, palm::kBudWaiting, 0, palm::kBudHeld, [](palmSurgery& s) { s.pickUpRubTool(palm::Bud); }, always},
+        {Target::Fixed, Pic::OintmentThumb, palm::kOintmentWaiting, 0, palm::kOintmentHeld, [](palmSurgery& s) { s.pickUpOintment(); }, spotLeft},
+        {Target::BandagePanel, Pic::BandagePanel1, palm::kBandageWaiting, 0, palm::kBandageHeld, [](palmSurgery& s) { s.pickUpBandage(); }, always},
+        {Target::Fixed, Pic::NewGlovesPanel, palm::kNewGlovesWaiting, 0, palm::kNewGlovesHeld, [](palmSurgery& s) { s.pickUpNewGloves(); }, always},
+        {Target::Fixed, Pic::NewGlove2, palm::kGloveTap1Waiting, 0, palm::kGloveTap1Taken, [](palmSurgery& s) { s.newGloveTap(1); }, always},
+        {Target::Fixed, Pic::NewGlove3, palm::kGloveTap2Waiting, 0, palm::kGloveTap2Taken, [](palmSurgery& s) { s.newGloveTap(2); }, always},
+        {Target::Fixed, Pic::GadgetPanel1, palm::kGadget1Waiting, 0, palm::kGadget1Held, [](palmSurgery& s) { s.pickUpGadget(1); }, always},
+        {Target::Fixed, Pic::GadgetPanel2, palm::kGadget2Waiting, 0, palm::kGadget2Held, [](palmSurgery& s) { s.pickUpGadget(2); }, always},
+        {Target::Fixed, Pic::GadgetPanel3, palm::kGadget3Waiting, 0, palm::kGadget3Held, [](palmSurgery& s) { s.pickUpGadget(3); }, always},
+        {Target::Fixed, Pic::GadgetPanel4, palm::kGadget4Waiting, 0, palm::kGadget4Held, [](palmSurgery& s) { s.pickUpGadget(4); }, always},
     }};
 
     // The picture a test looks at now; nullptr when its index is out of range.
