@@ -151,6 +151,7 @@ private:
     // Dirt, joints, scissors, clamp, stapler.
     void pickUpDirtCotton();
     void wipeDirt();
+    bool jointTapped(int i) const;
     void tapJoint();
     void pickUpScissors();
     void cutJoints();

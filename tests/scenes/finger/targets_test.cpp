@@ -75,7 +75,9 @@ const Target kCarries[] = {
 const Target kTaps[] = {
     {"first_glove_tap", "tap @jorv_glove_ani_1_pardo.png", Pic::None, Pic::None, Pic::GloveAni1, -1, -1, 1},
     {"close_up_hand", "tap @jorv_big_hand_pardo.png", Pic::None, Pic::None, Pic::BigHand, -1, -1, 4},
-    {"joint_1", "tap @plix_progress_front_pardo.png#1", Pic::None, Pic::None, Pic::JointSensor1, 200, 401, 5},
+    {"joint_1", "tap @plix_progress_front_pardo.png#1", Pic::None, Pic::None, Pic::Pulse1, 400, 230, 5},
+    {"joint_2", "tap @plix_progress_front_pardo.png#2", Pic::None, Pic::None, Pic::Pulse2, 389, 260, 6},
+    {"joint_3", "tap @plix_progress_front_pardo.png#3", Pic::None, Pic::None, Pic::Pulse3, 199, 290, 7},
     {"clamp", "tap @jorv_round-indicator_pardo.png#3", Pic::None, Pic::None, Pic::ClampClose, 150, 220, 8},
     {"first_staple", "tap @jorv_stepler_use_pardo.png", Pic::None, Pic::None, Pic::SteplerUse, 100, 200, 11},
     {"scanner_on_button", "tap @jorv_handPointer_pardo.png#2", Pic::None, Pic::None, Pic::OnBtn, 100, 200, 9},
