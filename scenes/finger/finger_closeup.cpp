@@ -15,6 +15,9 @@ constexpr double kWipeStep = 0.4081;
 // The knob's track, in design points.
 constexpr float kTrackLeft = 133, kTrackRight = 234, kTrackLow = 580, kTrackHigh = 582;
 constexpr float kKnobLeft = 134, kKnobRight = 233, kKnobY = 581;
+// The knob's end sensor (a shared 200-wide picture) is met a third of the way
+// along; the clamp opens only in the track's last tenth, where it always is.
+constexpr float kKnobOpensAt = kKnobRight - (kKnobRight - kKnobLeft) / 10;
 
 }  // namespace
 
@@ -98,8 +101,7 @@ void Finger_Surgery::driveKnob() {
     if (y < kTrackLow) y = kKnobY;
     if (y > kTrackHigh) y = kKnobY;
     pic(Pic::ClampKnob)->setPosition(P(x, y));
-    // The end of the track counts whatever the pictures' sizes.
-    if (!meets(Pic::ClampKnob, Pic::KnobSensor) && x < kKnobRight) return;
+    if (x < kKnobOpensAt) return;
     playSound("12_popup_open.mp3");
     sprite(Pic::ClampClose)->setTexture("jorv_clamp_open_pardo.png");
     pic(Pic::ClampClose)->setPosition(P(569, 220));

@@ -23,6 +23,10 @@ constexpr int kReturnTag = 7001;
 // Tag of the carrier's way down with its hint.
 constexpr int kCarrierInTag = 7002;
 
+// The new glove's drag hint: it ends on the glove's place, where the glove's
+// centre has to be brought (the dirt spots' hint ends beside it).
+constexpr int kNewGloveHint = 13;
+
 inline eng::ActionPtr tagged(eng::ActionPtr action, int tag) {
     action->setTag(tag);
     return action;

@@ -143,8 +143,11 @@ void Finger_Surgery::tapPart() {
 
 // --- new glove -----------------------------------------------------------------------------------------
 
+// The glove is as big as the hand it covers (its taps need that), so its box
+// would meet its place from far off: its centre has to be brought there.
 void Finger_Surgery::gloveMove() {
-    if (!meets(Pic::GloveNewAni1, Pic::GloveSensor)) return;
+    const eng::Vec2 centre = pic(Pic::GloveNewAni1)->getBoundingBox().center();
+    if (!pic(Pic::GloveSensor)->getBoundingBox().containsPoint(centre)) return;
     stage_ = kGloveTap1;
     pic(Pic::GloveNewAni1)->setPosition(P(400, 476));
     arrowCome(5);

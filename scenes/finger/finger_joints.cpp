@@ -70,10 +70,18 @@ void Finger_Surgery::wipeDirt() {
 
 // --- joints ---------------------------------------------------------------------------------------
 
+// A joint counts on its sensor or on its own picture (the second joint's
+// sensor lies above it), once: a tapped joint's sensor is parked.
+bool Finger_Surgery::jointTapped(int i) const {
+    const Node* sensor = pic(nth(Pic::JointSensor1, i));
+    const bool open = sensor->getPositionX() < P(1000, 0).x;
+    return contains(nth(Pic::JointSensor1, i)) || (open && contains(nth(Pic::Pulse1, i)));
+}
+
 void Finger_Surgery::tapJoint() {
     int a = 0;
     for (int i = 1; i <= 3 && a == 0; ++i)
-        if (contains(nth(Pic::JointSensor1, i))) a = i;
+        if (jointTapped(i)) a = i;
     if (a == 0) return;
     char texture[64];
     std::snprintf(texture, sizeof texture, "jorv_puls_joint_%d_pardo.png", a);

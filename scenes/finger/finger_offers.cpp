@@ -20,20 +20,21 @@ const Vec2 kCarrierDown{202, 218};
 const Vec2 kCarrierUp{202, 1500};
 
 // Start and target of each drag hint (design points).
-constexpr std::array<std::array<float, 4>, 13> kHandPaths = {{
+constexpr std::array<std::array<float, 4>, 14> kHandPaths = {{
     {504, 562, 342, 200},  // old glove into the dustbin
     {226, 197, 449, 370},  // water bottle
     {220, 79, 536, 482},   // towel
     {220, 79, 740, 370},   // ointment, cotton on the liquid
     {220, 79, 553, 498},   // cotton on the blood
     {251, 82, 204, 561},   // clamp remote
-    {251, 82, 479, 568},   // cotton on the dirt spots, new glove
+    {251, 82, 479, 568},   // cotton on the dirt spots
     {251, 82, 721, 434},   // scissors
     {251, 82, 466, 630},   // stapler
     {251, 82, 516, 562},   // cream, scanner
     {251, 82, 398, 788},   // finger parts
     {251, 82, 522, 601},   // finger parts after the first
     {251, 82, 565, 482},   // finger parts after the second
+    {251, 82, 415, 799},   // new glove
 }};
 
 void slide(Node* node, Vec2 designPoint, float seconds = 1) {
@@ -151,7 +152,7 @@ void Finger_Surgery::plateCome(int offerStage) {
         pic(Pic::Hand)->setVisible(false);
         for (int i = 1; i <= 3; ++i) pic(nth(Pic::FingerPart1, i))->setVisible(false);
         carrier->setPosition(P(kCarrierUp.x, kCarrierUp.y));
-        carrierIn(6);
+        carrierIn(kNewGloveHint);
         slide(pic(Pic::GloveThmb), {202, 86});
         break;
     default:

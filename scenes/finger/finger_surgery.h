@@ -40,7 +40,7 @@ public:
     void plateToolBack(int nextStage);
 
     // --- hints -------------------------------------------------------------------
-    // Drag hint k (0..12): the hint hand's endless glide.
+    // Drag hint k (0..13): the hint hand's endless glide.
     void HandOneWay(int k);
     void HandOneWayRun(eng::Vec2 start, eng::Vec2 target);
     // Tap pointers 1, 3, 5 or 8 (by glove state, stage or step count).
@@ -151,6 +151,7 @@ private:
     // Dirt, joints, scissors, clamp, stapler.
     void pickUpDirtCotton();
     void wipeDirt();
+    bool jointTapped(int i) const;
     void tapJoint();
     void pickUpScissors();
     void cutJoints();

@@ -63,7 +63,7 @@ constexpr Return kReturns[] = {
     {kStaplerHeld, Pic::SteplerUse, Pic::SteplerThmb, 8, false},
     {kCreamHeld, Pic::CreamUse, Pic::CreamThmb, 9, false},
     {kScannerHeld, Pic::Scanner, Pic::ScannerThmb, 9, false},
-    {kGloveHeld, Pic::GloveNewAni1, Pic::GloveThmb, 6, false},
+    {kGloveHeld, Pic::GloveNewAni1, Pic::GloveThmb, kNewGloveHint, false},
 };
 
 // What a held move does: the tool in hand, its tip sensor and offset, the step.
@@ -119,7 +119,7 @@ void Finger_Surgery::stageTap() {
     if (stage_ == kDirtWaiting && contains(Pic::Cotton)) pickUpDirtCotton();
     if (stage_ == kJointsWaiting) tapJoint();
     if (stage_ == kScissorsWaiting && contains(Pic::Sciccer)) pickUpScissors();
-    if (stage_ == kClampTap && contains(Pic::ClampTapSensor)) tapClamp();
+    if (stage_ == kClampTap && (contains(Pic::ClampTapSensor) || contains(Pic::ClampClose))) tapClamp();
     tryPickUp(kStaplerWaiting);
     if (stage_ == kStapleTap) tapStapler();
     tryPickUp(kCreamWaiting);

@@ -159,7 +159,10 @@ void Shoulder_Surgery::holdHandPart() {
     const Pic part = nth(Pic::HandPart1, k);
     node(part)->setPosition(s_.touchPoint);
     parkHintHand();
-    if (!meets(part, nth(Pic::HandPartSensor1, k))) return;
+    // The places lie just above the stack: a part counts when its centre is
+    // brought onto its place, not when its edge grazes it at the pick-up.
+    const Vec2 centre = node(part)->getBoundingBox().center();
+    if (!node(nth(Pic::HandPartSensor1, k))->getBoundingBox().containsPoint(centre)) return;
     placeHandPart(k);
     if (node(Pic::HandThumb1)->getOpacity() != 252) return;
     s_.handPartState = kAllPartsPlaced;

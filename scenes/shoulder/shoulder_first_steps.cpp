@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "engine/progress_bar.h"
 #include "scenes/common/layout.h"
+#include "scenes/shoulder/shoulder_offers.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 
 using namespace shoulder;
@@ -22,7 +23,9 @@ Audio& audio() { return Director::getInstance()->audio(); }
 }  // namespace
 
 void Shoulder_Surgery::tapStartMarker() {
-    if (s_.stage != kStartMarker || !hits(Pic::StartSensor)) return;
+    // The start sensor (a shared picture twice over) reaches far beside the
+    // injury: the tap counts on the injury the player sees.
+    if (s_.stage != kStartMarker || !hits(Pic::Injury)) return;
     arrowHide(1);
     audio().playEffect("button_tap_new.mp3");
     node(Pic::ZoomShoulder)->runAction(scaleTo(0.5f, 1.0f));
@@ -127,5 +130,5 @@ void Shoulder_Surgery::releaseSprayRobot() {
     s_.sprayState = kReady;
     audio().playEffect("tool_back_to_place.mp3");
     node(Pic::SprayRobot)->runAction(moveTo(0.5f, kRobotHome.laidOut()))->setTag(kRobotGlideTag);
-    HandOneWay(1, 0.5f);
+    HandOneWay(kSprayHint, 0.5f);
 }

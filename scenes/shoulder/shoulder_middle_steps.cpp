@@ -24,6 +24,9 @@ constexpr AutoPath kScalpelPath{Pic::Scalpel, Pic::Cut, "maker_knife_cut.mp3", {
 
 // The knob's track (design x) and its line.
 constexpr float kTrackStart = 521, kTrackEnd = 640, kTrackY = 615;
+// The knob's end sensor (a shared 200-wide picture) is met a third of the way
+// along; the clamp opens only in the track's last tenth, where it always is.
+constexpr float kKnobOpensAt = kTrackEnd - (kTrackEnd - kTrackStart) / 10;
 
 }  // namespace
 
@@ -83,8 +86,7 @@ void Shoulder_Surgery::dragKnob() {
     if (p.x > (kTrackEnd + 1) * fx) p.x = kTrackEnd * fx;
     if (p.y != (kTrackY + 1) * fy) p.y = kTrackY * fy;
     knob->setPosition(p);
-    // The end of the track opens the clamp too, whatever the two pictures' sizes.
-    if (meets(Pic::Knob, Pic::KnobSensor) || p.x >= kTrackEnd * fx) openClamp();
+    if (p.x >= kKnobOpensAt * fx) openClamp();
 }
 
 void Shoulder_Surgery::openClamp() {

@@ -10,6 +10,9 @@
 
 namespace shoulder {
 
+// The spray robot's own hint (its tip is far below the finger).
+inline constexpr int kSprayHint = 10;
+
 // What plateCome brings at a stage (the carrier comes at every stage but the
 // spray robot's). Stage 11's hand parts are brought by their own loop.
 struct OfferRow {
@@ -21,7 +24,7 @@ struct OfferRow {
 };
 inline constexpr std::array<OfferRow, 10> kOffers = {{
     {1, Pic::ScissorsThumb, {197, 80}, 1, false},
-    {2, Pic::SprayRobot, {202, 216}, 1, false},
+    {2, Pic::SprayRobot, {202, 216}, kSprayHint, false},
     {3, Pic::ScissorsThumb, {197, 80}, 1, true},
     {4, Pic::MarkerThumb, {197, 80}, 2, false},
     {5, Pic::ScalpelThumb, {197, 80}, 2, false},
@@ -61,20 +64,23 @@ inline constexpr std::array<ExitRow, 9> kExits = {{
     {11, {{{Pic::SewThumb, kThumbOut}}}, 1, false, true, ExitExtra::None, 1},
 }};
 
-// Hint paths 1..9 of the hint hand (index k - 1).
+// Hint paths 1..10 of the hint hand (index k - 1). Where the tool's tip is
+// far from the finger (spray, stapler, sewing machine) the hand's fingertip
+// ends where the finger puts the tip on the target.
 struct HintPath {
     surgery::Place from, to;
 };
-inline constexpr std::array<HintPath, 9> kHintPaths = {{
+inline constexpr std::array<HintPath, 10> kHintPaths = {{
     {{276, 80}, {397, 617}},  // a tool onto the wound
     {{276, 80}, {449, 685}},  // marker and scalpel onto the line's start
     {{276, 80}, {666, 610}},  // the remote onto its place
     {{276, 80}, {401, 547}},  // tweezer and gadget onto the bone
-    {{276, 80}, {421, 718}},  // the stapler onto the wound
-    {{276, 80}, {467, 785}},  // the sewing machine onto its ring
+    {{276, 80}, {504, 631}},  // the stapler onto the wound
+    {{276, 80}, {616, 652}},  // the sewing machine onto its ring
     {{276, 80}, {341, 352}},  // the first hand part
     {{292, 82}, {302, 202}},  // the second hand part
     {{292, 82}, {287, 116}},  // the third hand part
+    {{290, 216}, {389, 822}}, // the spray robot onto the wound
 }};
 
 // The tap points.

@@ -38,7 +38,7 @@ public:
     void plateBack(float);
     // What a finished step leaves behind slides out, then the next offer follows.
     void plateToolBack(float);
-    // Hint path k (1..9) after delay seconds, as an action of the hint hand.
+    // Hint path k (1..10) after delay seconds, as an action of the hint hand.
     void HandOneWay(int k, float delay);
     void HandOneWayRun(eng::Vec2 from, eng::Vec2 to);
     // Tap pointer case k on the first tap pointer; arrowHide parks pointer k.

@@ -28,8 +28,10 @@ struct ToolRow {
 constexpr Pic kOwnBox = Pic::Count;
 
 inline constexpr std::array<ToolRow, 9> kTools = {{
+    // The wound's own sensor (a shared picture five times over) covers the
+    // whole screen: the scissors rub the wound the player sees.
     {Tool::FirstScissors, Pic::ScissorsThumb, Pic::Scissors, &State::scissorsState, kReady, kHeld, 1,
-     Pic::ScissorsTipSensor, -122, 12, Pic::WoundSensor},
+     Pic::ScissorsTipSensor, -122, 12, Pic::ZoomInjury},
     {Tool::SecondScissors, Pic::ScissorsThumb, Pic::Scissors, &State::scissorsState, kScissorsSecondReady,
      kScissorsSecondHeld, 1, Pic::ScissorsTipSensor, -122, 12, Pic::Liquid},
     {Tool::Marker, Pic::MarkerThumb, Pic::Marker, &State::markerState, kReady, kHeld, 2, Pic::MarkerTipSensor, -78,
@@ -38,8 +40,10 @@ inline constexpr std::array<ToolRow, 9> kTools = {{
      -65, 138, Pic::LineStartSensor},
     {Tool::Remote, Pic::RemoteThumb, Pic::Remote, &State::remoteState, kReady, kHeld, 3, kOwnBox, 0, 0,
      Pic::RemoteSensor},
+    // The bone's sensor lies below the bone and grips it from 150 under it:
+    // the tweezer grips the cracked bone the player sees.
     {Tool::Tweezer, Pic::TweezerThumb, Pic::Tweezer, &State::tweezerState, kReady, kHeld, 4, Pic::TweezerTipSensor,
-     -36, 104, Pic::BoneSensor},
+     -36, 104, Pic::CrackedBone},
     {Tool::Gadget, Pic::GadgetThumb, Pic::Gadget, &State::gadgetState, kReady, kHeld, 4, kOwnBox, 0, 0,
      Pic::GadgetSensor},
     {Tool::Stapler, Pic::StaplerThumb, Pic::Stapler, &State::staplerState, kReady, kHeld, 5, Pic::StaplerTipSensor,

@@ -39,7 +39,9 @@ void Shoulder_Surgery::pickUpTools() {
     if (s_.sprayState == kDone && offered(Tool::SecondScissors)) pickUpTool(Tool::SecondScissors);
     for (Tool tool : {Tool::Marker, Tool::Scalpel, Tool::Remote, Tool::Tweezer, Tool::Gadget})
         if (offered(tool)) pickUpTool(tool);
-    if (s_.gadgetState == kDone && hits(Pic::ClampTapSensor)) tapClamp();
+    // The clamp the player sees closes too (its sensor stands at its top).
+    if (s_.gadgetState == kDone && s_.stage == kGadgetStage && (hits(Pic::ClampTapSensor) || hits(Pic::Clamp)))
+        tapClamp();
     if (offered(Tool::Stapler)) pickUpTool(Tool::Stapler);
     if (s_.staplerState == kTapAwaited) tapStaple();
     if (offered(Tool::Sew)) pickUpTool(Tool::Sew);

@@ -8,6 +8,7 @@
 
 #include "engine/sprite.h"
 #include "scenes/common/layout.h"
+#include "scenes/finger/finger_common.h"
 #include "tests/scenes/finger/finger_fixture.h"
 
 namespace {
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"cotton_on_the_blood", 4, Pic::Cotton, Pic::None, 0, 0, Pic::Blood, 482, 493},
         DragCase{"remote_to_its_place", 5, Pic::Remot, Pic::None, 0, 0, Pic::RemoteSensor, 184, 571},
         DragCase{"cotton_on_a_dirt_spot", 6, Pic::Cotton, Pic::None, 0, 0, Pic::GreenDirt2, 463, 532},
-        DragCase{"new_glove_to_its_place", 6, Pic::GloveNewAni1, Pic::None, 0, 0, Pic::GloveSensor, 415, 799},
+        DragCase{"new_glove_to_its_place", kNewGloveHint, Pic::GloveNewAni1, Pic::None, 0, 0, Pic::GloveSensor, 415,
+                 799},
         DragCase{"scissors_on_the_first_cut", 7, Pic::SciccerUse, Pic::ScissorsTipSensor, -5, -119, Pic::PulseCut1,
                  622, 425},
         DragCase{"stapler_on_the_first_staple", 8, Pic::SteplerUse, Pic::StaplerTipSensor, -60, 76, Pic::Stiching1,

@@ -1,8 +1,9 @@
 // Every hint of the shoulder surgery points at something the player can use,
 // with the catalog's picture sizes: the hint hand's fingertip (at the left
 // edge of its picture) starts a drag hint on the offered tool and ends it
-// inside the step's target, and a tap pointer's fingertip lies on what is to
-// be tapped. Also the knob's reach to its end sensor.
+// where the finger brings the tool's tip (or the tool) onto the step's
+// target, and a tap pointer's fingertip lies on what is to be tapped. Also
+// the knob's reach to its end sensor.
 #include <ostream>
 
 #include "scenes/shoulder/shoulder_offers.h"
@@ -43,24 +44,35 @@ struct DragHintCase {
     Pic target;
     Place targetAt;
     float targetScale;
+    Pic tip;  // the tool's tip sensor at (dx, dy) from the finger, or the tool in hand
+    float dx, dy, tipScale;
 };
 
 void PrintTo(const DragHintCase& c, std::ostream* os) { *os << c.name; }
 
 const DragHintCase kDragCases[] = {
-    {"ScissorsOntoTheWound", 1, Pic::ScissorsThumb, {197, 80}, 1, Pic::WoundSensor, {313, 621}, 5},
-    {"SprayRobot", 1, Pic::SprayRobot, {202, 216}, 1, Pic::SprayTargetSensor, {317, 626}, 1},
-    {"ScissorsOntoTheLiquid", 1, Pic::ScissorsThumb, {197, 80}, 1, Pic::Liquid, {317, 616}, 1},
-    {"Marker", 2, Pic::MarkerThumb, {197, 80}, 1, Pic::LineStartSensor, {348, 691}, 1},
-    {"Scalpel", 2, Pic::ScalpelThumb, {197, 80}, 1, Pic::LineStartSensor, {348, 691}, 1},
-    {"Remote", 3, Pic::RemoteThumb, {197, 80}, 0.5f, Pic::RemoteSensor, {571, 609}, 1},
-    {"Tweezer", 4, Pic::TweezerThumb, {197, 80}, 0.7f, Pic::BoneSensor, {312, 549}, 1},
-    {"Gadget", 4, Pic::GadgetThumb, {197, 80}, 1, Pic::GadgetSensor, {318, 565}, 0.2f},
-    {"Stapler", 5, Pic::StaplerThumb, {197, 80}, 1, Pic::StaplerSensor, {362, 722}, 0.3f},
-    {"SewingMachine", 6, Pic::SewThumb, {197, 80}, 1, Pic::SewSensor, {401, 791}, 1},
-    {"ThirdHandPart", 7, Pic::HandThumb3, {197, 80}, 1, Pic::HandPartSensor3, {257, 314}, 1},
-    {"SecondHandPart", 8, Pic::HandThumb2, {197, 80}, 1, Pic::HandPartSensor2, {206, 204}, 1},
-    {"FirstHandPart", 9, Pic::HandThumb1, {197, 80}, 1, Pic::HandPartSensor1, {204, 121}, 0.3f},
+    {"ScissorsOntoTheWound", 1, Pic::ScissorsThumb, {197, 80}, 1, Pic::ZoomInjury, {331, 597}, 1,
+     Pic::ScissorsTipSensor, -122, 12, 1},
+    {"SprayRobot", shoulder::kSprayHint, Pic::SprayRobot, {202, 216}, 1, Pic::SprayTargetSensor, {317, 626}, 1,
+     Pic::SprayTipSensor, 16, -196, 1},
+    {"ScissorsOntoTheLiquid", 1, Pic::ScissorsThumb, {197, 80}, 1, Pic::Liquid, {317, 616}, 1,
+     Pic::ScissorsTipSensor, -122, 12, 1},
+    {"Marker", 2, Pic::MarkerThumb, {197, 80}, 1, Pic::LineStartSensor, {348, 691}, 1, Pic::MarkerTipSensor, -78,
+     203, 1},
+    {"Scalpel", 2, Pic::ScalpelThumb, {197, 80}, 1, Pic::LineStartSensor, {348, 691}, 1, Pic::ScalpelTipSensor, -65,
+     138, 1},
+    {"Remote", 3, Pic::RemoteThumb, {197, 80}, 0.5f, Pic::RemoteSensor, {571, 609}, 1, Pic::Remote, 0, 0, 1},
+    {"Tweezer", 4, Pic::TweezerThumb, {197, 80}, 0.7f, Pic::CrackedBone, {325, 617}, 1, Pic::TweezerTipSensor, -36,
+     104, 1},
+    {"Gadget", 4, Pic::GadgetThumb, {197, 80}, 1, Pic::GadgetSensor, {318, 565}, 0.2f, Pic::Gadget, 0, 0, 1},
+    {"Stapler", 5, Pic::StaplerThumb, {197, 80}, 1, Pic::StaplerSensor, {362, 722}, 0.3f, Pic::StaplerTipSensor, -54,
+     91, 0.3f},
+    {"SewingMachine", 6, Pic::SewThumb, {197, 80}, 1, Pic::SewSensor, {401, 791}, 1, Pic::SewTipSensor, -127, 139,
+     0.3f},
+    // A hand part counts by its centre: the fingertip itself lies on its place.
+    {"ThirdHandPart", 7, Pic::HandThumb3, {197, 80}, 1, Pic::HandPartSensor3, {257, 314}, 1, Pic::Count, 0, 0, 0},
+    {"SecondHandPart", 8, Pic::HandThumb2, {197, 80}, 1, Pic::HandPartSensor2, {206, 204}, 1, Pic::Count, 0, 0, 0},
+    {"FirstHandPart", 9, Pic::HandThumb1, {197, 80}, 1, Pic::HandPartSensor1, {204, 121}, 0.3f, Pic::Count, 0, 0, 0},
 };
 
 class DragHintPoints : public HintTest, public ::testing::WithParamInterface<DragHintCase> {};
@@ -71,7 +83,14 @@ TEST_P(DragHintPoints, StartsOnTheToolAndEndsInsideTheTarget) {
     const eng::Rect tool = boxAt(node(c.tool), c.toolAt.laidOut(), layout::scale(c.toolScale));
     EXPECT_TRUE(tool.containsPoint(fingertip(path.from.laidOut()))) << "the hint starts off the tool";
     const eng::Rect target = boxAt(node(c.target), c.targetAt.laidOut(), layout::scale(c.targetScale));
-    EXPECT_TRUE(target.containsPoint(fingertip(path.to.laidOut()))) << "the hint ends off the target";
+    const eng::Vec2 finger = fingertip(path.to.laidOut());
+    if (c.tip == Pic::Count) {
+        EXPECT_TRUE(target.containsPoint(finger)) << "the hint ends off the target";
+        return;
+    }
+    const eng::Vec2 tipAt = finger + eng::Vec2(c.dx * layout::factorX(), c.dy * layout::factorY());
+    EXPECT_TRUE(boxAt(node(c.tip), tipAt, layout::scale(c.tipScale)).intersectsRect(target))
+        << "the hint ends where the tool misses the target";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDragHint, DragHintPoints, ::testing::ValuesIn(kDragCases),
@@ -88,7 +107,7 @@ struct TapHintCase {
 void PrintTo(const TapHintCase& c, std::ostream* os) { *os << c.name; }
 
 const TapHintCase kTapCases[] = {
-    {"StartMarker", shoulder::kTapPoint1, Pic::StartSensor, {229, 294}, 2},
+    {"StartMarker", shoulder::kTapPoint1, Pic::Injury, {212, 288}, 1},
     {"ClampTap", shoulder::kTapPoint2, Pic::ClampTapSensor, {257, 375}, 1},
     {"Dustbin", shoulder::kTapPoint3, Pic::DustbinBack, {148, 164}, 1},
     // The stapler stands where its tip met its place; the first staple nudges it.
