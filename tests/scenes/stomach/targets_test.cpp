@@ -11,13 +11,14 @@
 
 #include "engine/sprite.h"
 #include "tests/scenes/stomach/stomach_fixture.h"
-#include "tools/clinic-sim/gestures.h"
+#include "tests/support/target_checks.h"
 
 namespace {
 
 using stomach::Pic;
 using namespace stomach;
 using stomachtest::StomachTest;
+using namespace testsupport;
 
 enum class Act {
     Tip,    // a tool steered by its tip sensor
@@ -64,40 +65,20 @@ protected:
         const TargetCase& c = GetParam();
         return c.target == kNoPic ? c.area : pic(c.target)->getBoundingBox();
     }
-    eng::Vec2 centreOf(const eng::Rect& r) { return {r.midX(), r.midY()}; }
-
-    // The point kMiss outside the target's picture, in the row's direction.
-    eng::Vec2 farMiss() {
-        const eng::Rect box = targetBox();
-        const eng::Vec2 d = GetParam().missDir;
-        eng::Vec2 p = centreOf(box);
-        if (d.x > 0) p.x = box.maxX() + kMiss;
-        if (d.x < 0) p.x = box.minX() - kMiss;
-        if (d.y > 0) p.y = box.maxY() + kMiss;
-        if (d.y < 0) p.y = box.minY() - kMiss;
-        return p;
-    }
 
     void pickUp() { game.down(centreOf(pic(GetParam().pickUp)->getBoundingBox())); }
 
-    // One move that brings what counts (tip, carried centre) onto POINT.
-    void bring(eng::Vec2 point) {
-        sim::SensorProbe tip;
-        if (GetParam().act == Act::Tip)
-            tip = [this]() -> std::optional<eng::Vec2> { return pic(Pic::TipSensor)->getPosition(); };
-        sim::glide(game.session(), point, tip, 1);
-        const eng::Vec2 finger = game.session().finger();
-        ASSERT_TRUE(finger.x >= 0 && finger.x <= 768 && finger.y >= 0 && finger.y <= 1024)
-            << "the finger left the screen at " << finger.x << ", " << finger.y;
-    }
-
-    // Acts at POINT: a tap, or a move of what is held.
+    // Acts at POINT: a tap, or one move that brings what counts (the tip, a
+    // carried picture's centre) there.
     void act(eng::Vec2 point) {
         if (GetParam().act == Act::Tap) {
             game.tap(point);
-        } else {
-            bring(point);
+            return;
         }
+        sim::SensorProbe tip;
+        if (GetParam().act == Act::Tip)
+            tip = [this]() -> std::optional<eng::Vec2> { return pic(Pic::TipSensor)->getPosition(); };
+        ASSERT_TRUE(bringOnto(game, point, tip)) << "the finger would leave the screen";
     }
 
     // The step counted: the stage has left the held (or waiting) value; a
@@ -107,29 +88,10 @@ protected:
         return stage() != GetParam().stage;
     }
 
-    // Where the hint hand comes to rest: a drag hint holds its end for 0.5 s,
-    // a tap hint's jumps land on their point (their lowest place).
+    // A drag hint holds its end for 0.5 s; a tap hint's jumps land on its point.
     std::optional<eng::Vec2> hintEnd() {
-        eng::Sprite* hand = pic(Pic::HintHand);
-        std::optional<eng::Vec2> lowest;
-        eng::Vec2 last{-1, -1};
-        int still = 0;
-        for (int frame = 0; frame < 6 * 60; ++frame) {
-            game.frames(1);
-            if (!hand->isVisible()) {
-                still = 0;
-                continue;
-            }
-            const eng::Vec2 p = hand->getPosition();
-            if (GetParam().act == Act::Tap) {
-                if (!lowest || p.y < lowest->y) lowest = p;
-                continue;
-            }
-            still = p == last ? still + 1 : 0;
-            last = p;
-            if (still == 10) return p;
-        }
-        return lowest;
+        const eng::Node* hand = pic(Pic::HintHand);
+        return GetParam().act == Act::Tap ? hintLanding(game, hand, 2) : hintRest(game, hand, 6);
     }
 };
 
@@ -139,12 +101,10 @@ TEST_P(Targets, OnlyTheVisibleTargetCounts) {
         pickUp();
         ASSERT_EQ(stage(), c.stage);
         // Small moves around the pick-up: the tool must still be carried.
-        const eng::Vec2 at = game.session().finger();
-        for (eng::Vec2 step : {eng::Vec2(25, 0), eng::Vec2(25, 25), eng::Vec2(0, 25), eng::Vec2(-25, 0)})
-            game.move(at + step);
+        smallMoves(game);
         EXPECT_EQ(stage(), c.stage) << "placed by the first moves after the pick-up";
     }
-    act(farMiss());
+    act(pointOutside(targetBox(), c.missDir, kMiss));
     EXPECT_FALSE(counted()) << "counted " << kMiss << " points outside the target";
     act(centreOf(targetBox()));
     EXPECT_TRUE(counted()) << "not counted on the target";
