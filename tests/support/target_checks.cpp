@@ -6,6 +6,11 @@ namespace testsupport {
 
 eng::Vec2 centreOf(const eng::Rect& box) { return {box.midX(), box.midY()}; }
 
+eng::Vec2 pointInside(const eng::Rect& box, eng::Vec2 dir, float fraction) {
+    const eng::Vec2 half{box.size.width / 2, box.size.height / 2};
+    return centreOf(box) + eng::Vec2(dir.x * half.x, dir.y * half.y) * fraction;
+}
+
 eng::Vec2 pointOutside(const eng::Rect& box, eng::Vec2 dir, float distance) {
     eng::Vec2 p = centreOf(box);
     if (dir.x > 0) p.x = box.maxX() + distance;

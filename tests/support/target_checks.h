@@ -14,6 +14,10 @@ namespace testsupport {
 
 eng::Vec2 centreOf(const eng::Rect& box);
 
+// The point FRACTION of the way from BOX's centre to its edge along DIR (each
+// axis -1, 0 or 1): 0.8 is just inside the edge.
+eng::Vec2 pointInside(const eng::Rect& box, eng::Vec2 dir, float fraction);
+
 // The point DISTANCE outside BOX along DIR (each axis -1, 0 or 1), level with
 // the box's centre on an axis DIR leaves at 0.
 eng::Vec2 pointOutside(const eng::Rect& box, eng::Vec2 dir, float distance);

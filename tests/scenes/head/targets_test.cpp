@@ -50,6 +50,7 @@ const eng::Vec2 kLaserTip{-225, 85};
 void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr float kMiss = 150;
+constexpr float kNearEdge = 0.8f;
 const eng::Vec2 kLeft{-1, 0}, kRight{1, 0}, kDown{0, -1};
 
 int fadedIn(const Head_Surgery& s, Pic p) { return s.picture(p)->getOpacity(); }
@@ -118,7 +119,7 @@ TEST_P(Targets, OnlyTheVisibleTargetCounts) {
     const int start = progress();
     act(pointOutside(targetBox(), c.missDir, kMiss));
     EXPECT_EQ(progress(), start) << "counted " << kMiss << " points outside the target";
-    act(centreOf(targetBox()));
+    act(pointInside(targetBox(), c.missDir, kNearEdge));  // on the target, near the same side
     EXPECT_GT(progress(), start) << "not counted on the target";
 }
 

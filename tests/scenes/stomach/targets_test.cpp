@@ -44,6 +44,7 @@ struct TargetCase {
 void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr float kMiss = 150;
+constexpr float kNearEdge = 0.8f;
 const eng::Rect kNoArea{};
 const eng::Vec2 kLeft{-1, 0}, kRight{1, 0}, kUp{0, 1}, kDown{0, -1};
 
@@ -106,7 +107,7 @@ TEST_P(Targets, OnlyTheVisibleTargetCounts) {
     }
     act(pointOutside(targetBox(), c.missDir, kMiss));
     EXPECT_FALSE(counted()) << "counted " << kMiss << " points outside the target";
-    act(centreOf(targetBox()));
+    act(pointInside(targetBox(), c.missDir, kNearEdge));  // on the target, near the same side
     EXPECT_TRUE(counted()) << "not counted on the target";
 }
 
