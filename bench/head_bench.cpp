@@ -37,13 +37,13 @@ void BM_SprayContactFrame(benchmark::State& state) {
     // cost, not the driver's.
     eng::Director* director = eng::Director::getInstance();
     director->setTraceSink(nullptr);
-    const eng::Vec2 onSpot = layout::point(313.5f, 667.5f) + eng::Vec2(45, 132);
+    const eng::Vec2 onSkin = layout::point(313.5f, 667.5f) + eng::Vec2(45, 132);
     eng::Node* skin = scene->picture(head::Pic::BackSkin);
     int i = 0;
     for (auto _ : state) {
         if (skin->getOpacity() < 20) skin->setOpacity(255);  // never let the step end
         const float a = static_cast<float>(i++) * 0.2f;
-        director->queueTouchMoved(director->getOpenGLView()->designToView(onSpot + eng::Vec2(std::cos(a), std::sin(a))));
+        director->queueTouchMoved(director->getOpenGLView()->designToView(onSkin + eng::Vec2(std::cos(a), std::sin(a))));
         director->mainLoop();
     }
     if (scene->state().spray != head::kHeld) state.SkipWithError("the spray ended");

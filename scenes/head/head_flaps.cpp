@@ -59,7 +59,7 @@ void Head_Surgery::carryFlaps(int pass) {
     const Vec2 at = pic(Pic::Sensor)->getPosition();
     pic(Pic::SecondFlap)->setPosition(at);
     pic(Pic::FirstFlap)->setPosition(at);
-    if (meetsRect(Pic::SecondFlap, head::binMouth())) binFlaps(pass);
+    if (overBin(Pic::SecondFlap)) binFlaps(pass);
 }
 
 void Head_Surgery::binFlaps(int pass) {

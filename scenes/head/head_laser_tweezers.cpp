@@ -107,7 +107,7 @@ void Head_Surgery::dragTweezers(int which) {
     pic(route.ring)->setPosition(sensor->getPosition());
     pic(route.copy)->setPosition(pic(route.ring)->getPosition());
     for (Pic half : {Pic::TweezersBack, Pic::TweezersFront}) pic(half)->setGlobalZOrder(1);
-    if (!meetsRect(route.copy, head::binMouth())) return;
+    if (!overBin(route.copy)) return;
     if (which == 0)
         binLeftPiece();
     else

@@ -40,7 +40,7 @@ const Vec2 kPlateStart{224.399277f, 47.774879f};
 const std::array<HintRow, 11> kHints{{
     {{}, {}},
     {kPlateStart, {550.799164f, 752.675964f}},                    // laser
-    {{623.999023f, 726.535095f}, {482.399139f, 787.830872f}},     // helmet tweezers
+    {{623.999023f, 726.535095f}, {565, 975}},                     // helmet tweezers: left piece
     {kPlateStart, {307.199219f, 638.197144f}},                    // ointment; scissors and cotton
     {kPlateStart, {422.39917f, 581.408447f}},                     // marker, pen, flap tweezers, gadget
     {kTapPointer, kTapPointer},                                   // tap pointer on the back skin
@@ -161,7 +161,8 @@ void Head_Surgery::handoneway(int hint) {
         return;
     }
     const head::HintRow& row = head::kHints[static_cast<size_t>(hint)];
-    handoneway1(P(row.from), P(row.to));
+    const bool rightPiece = hint == 2 && s_.nextPiece == 1;
+    handoneway1(P(row.from), P(rightPiece ? head::kRightPieceHintEnd : row.to));
 }
 
 void Head_Surgery::handoneway1(Vec2 from, Vec2 to) {

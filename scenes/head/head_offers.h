@@ -40,5 +40,8 @@ inline const eng::Vec2 kHover{128.399323f, 209.126938f};
 inline const eng::Vec2 kSprayHover{136.799316f, 185.690292f};
 inline const eng::Vec2 kTweezersWait{682.79895f, 865.351929f};
 inline const eng::Vec2 kTapPointer{411.599152f, 658.929504f};
+// The helmet tweezers' hint ends where the finger puts their tip on the ring
+// of the piece they go for: row 2 for the left piece, this for the right.
+inline const eng::Vec2 kRightPieceHintEnd{497.8f, 925.7f};
 
 }  // namespace head

@@ -22,7 +22,8 @@ void Head_Surgery::dragSpray() {
     pic(Pic::SprayCan)->setPosition(touchPoint_);
     placeSensor(-45, -132);
     sprayParticles()->setPosition(pic(Pic::Sensor)->getPosition());
-    if (!meetsRect(Pic::Sensor, head::target(311, 665, 5, 5))) return;
+    // Every move of the mist over the skin it fades counts.
+    if (!meets(Pic::Sensor, Pic::BackSkin)) return;
     bar()->setPosition(P(54, 506));
     bar()->setPercentage(bar()->getPercentage() + kSprayStep);
     Node* skin = pic(Pic::BackSkin);

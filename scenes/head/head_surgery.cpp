@@ -9,6 +9,7 @@
 #include "scenes/common/layout.h"
 #include "scenes/common/praise.h"
 #include "scenes/common/surgery_frame.h"
+#include "scenes/head/head_steps.h"
 
 using head::Pic;
 using namespace eng;
@@ -100,6 +101,13 @@ bool Head_Surgery::meets(Pic a, Pic b) const {
 }
 
 bool Head_Surgery::meetsRect(Pic a, Rect r) const { return pic(a)->getBoundingBox().intersectsRect(r); }
+
+// A carried piece goes in at the bin's mouth, or wherever the player drops its
+// centre on the bin they see.
+bool Head_Surgery::overBin(Pic carried) const {
+    return meetsRect(carried, head::binMouth()) ||
+           pic(Pic::DustbinBack)->getBoundingBox().containsPoint(pic(carried)->getPosition());
+}
 
 void Head_Surgery::placeSensor(float dx, float dy) { pic(Pic::Sensor)->setPosition(touchPoint_ + Vec2(dx, dy)); }
 

@@ -67,6 +67,7 @@ private:
     eng::ParticleSystem* sprayParticles() const;
     bool meets(head::Pic a, head::Pic b) const;
     bool meetsRect(head::Pic a, eng::Rect r) const;
+    bool overBin(head::Pic carried) const;
     // The tip sensor at the finger plus an unscaled offset.
     void placeSensor(float dx, float dy);
     void park();            // the hint hand out of sight, its actions stopped

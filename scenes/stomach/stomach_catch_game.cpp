@@ -23,8 +23,10 @@ const Pic kLegend[] = {Pic::LegendBolt1, Pic::LegendBolt2, Pic::LegendGear1,  Pi
 
 }  // namespace
 
+// The robot's centre must be over the opened stomach: its whole box met the
+// stomach already when it was taken at its upper right corner.
 void StomachSurgery::magnetRobotHitTest() {
-    if (pic(Pic::Robot)->getBoundingBox().intersectsRect(pic(Pic::OpenedStomach)->getBoundingBox()))
+    if (pic(Pic::OpenedStomach)->getBoundingBox().containsPoint(pic(Pic::Robot)->getPosition()))
         openMagnetPopup();
 }
 

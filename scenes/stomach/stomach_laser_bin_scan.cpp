@@ -36,10 +36,14 @@ void StomachSurgery::fireLaser() {
                        })));
 }
 
+// The hidden sensor marks the bin's mouth; a part dropped anywhere on the bin
+// the player sees goes in too.
 void StomachSurgery::partHitTest() {
     Sprite* part = selectedPartPicture();
-    if (part && part->getOpacity() == 255 &&
-        part->getBoundingBox().intersectsRect(pic(Pic::DustbinSensor)->getBoundingBox()))
+    if (!part || part->getOpacity() != 255) return;
+    const Rect box = part->getBoundingBox();
+    if (box.intersectsRect(pic(Pic::DustbinSensor)->getBoundingBox()) ||
+        box.intersectsRect(pic(Pic::Dustbin)->getBoundingBox()))
         tossPart(part);
 }
 

@@ -68,8 +68,10 @@ struct DragHintRow {
 
 const DragHintRow kDragHints[] = {
     {1, 343, 134, 512, 166, 0, 0},
-    {2, 512, 166, 344, 236, 0, 0},
-    {3, 520, 705, 524, 243, 0, 0},
+    // Rows 2 and 3 end on their targets (the dustbin sensor, the belly's scan
+    // points), so that a finger stopped at the hint's end finishes the step.
+    {2, 512, 166, 207, 214, 0, 0},
+    {3, 520, 705, 392, 380, 0, 0},
     {4, 343, 134, 640, 351, 0, 2},
     {5, 343, 134, 470, 458, 197, 2},
     {6, 343, 134, 533, 231, 0, 2},

@@ -11,6 +11,14 @@
 
 namespace headtest {
 
+// The walkthrough's left helmet piece: the tweezers' tip onto its ring, then
+// into the dustbin.
+inline const char* const kLeftPieceIntoBin =
+    "down @pluker_front_quenor.png\n"
+    "glide @Indicator_quenor.png#1 by @CloseNormal_quenor.png in 0.5\n"
+    "glide @charecter_quenor.png+-192,-180 by @CloseNormal_quenor.png in 0.8\n"
+    "up @charecter_quenor.png+-192,-180\n";
+
 class HeadTest : public testsupport::SurgeryTest<HeadPlay> {
 protected:
     const head::State& state() { return scene().state(); }

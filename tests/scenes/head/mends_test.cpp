@@ -176,7 +176,7 @@ class TweezersRelease : public HeadTest, public ::testing::WithParamInterface<in
 TEST_P(TweezersRelease, RestartsTheTweezersHint) {
     game.reachArrived("helmet tweezers");
     if (GetParam() == 1) {
-        game.play("drag @pluker_front_quenor.png @charecter_quenor.png+-192,-180 by @CloseNormal_quenor.png in 0.8\n");
+        game.play(kLeftPieceIntoBin);
         ASSERT_EQ(state().tweezers, head::kTweezersLeftBinned);
     }
     game.down(on(Pic::TweezersFront));
@@ -190,7 +190,8 @@ TEST_P(TweezersRelease, RestartsTheTweezersHint) {
     game.wait(2.5);
     EXPECT_TRUE(hand->isVisible());
     game.wait(0.6);
-    EXPECT_EQ(positionOf(Pic::HintHand), layout::point(head::kHints[2].to));
+    EXPECT_EQ(positionOf(Pic::HintHand),
+              layout::point(GetParam() == 0 ? head::kHints[2].to : head::kRightPieceHintEnd));
 }
 
 INSTANTIATE_TEST_SUITE_P(Head, TweezersRelease, ::testing::Values(0, 1),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -245,6 +246,7 @@ struct HintCase {
     Pic target;        // Count: the rectangle below
     float targetScale;
     eng::Rect rect;
+    std::optional<eng::Vec2> end{};  // where the hint ends, when not its row's end
 };
 
 void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
@@ -253,7 +255,7 @@ class HintEnd : public HeadTest, public ::testing::WithParamInterface<HintCase> 
 
 TEST_P(HintEnd, FingerAtTheHintsEndMakesTheHit) {
     const HintCase& c = GetParam();
-    const eng::Vec2 to = layout::point(head::kHints[static_cast<size_t>(c.hint)].to);
+    const eng::Vec2 to = layout::point(c.end.value_or(head::kHints[static_cast<size_t>(c.hint)].to));
     const eng::Rect working = boxAt(pic(c.working), to + eng::Vec2(c.dx, c.dy), c.k);
     const eng::Rect target =
         c.target == Pic::Count ? c.rect : boxAt(pic(c.target), positionOf(c.target), c.targetScale);
@@ -264,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
     Head, HintEnd,
     ::testing::Values(HintCase{"laser", 1, Pic::Sensor, -225, 85, 3, Pic::Crack, 1, {}},
                       HintCase{"left_piece", 2, Pic::Sensor, -139, -182, 2, Pic::LeftRing, 2, {}},
-                      HintCase{"right_piece", 2, Pic::Sensor, -139, -182, 2, Pic::RightRing, 2, {}},
+                      HintCase{"right_piece", 2, Pic::Sensor, -139, -182, 2, Pic::RightRing, 2, {}, head::kRightPieceHintEnd},
                       HintCase{"ointment", 3, Pic::Sensor, -35, -164, 2, Pic::Wound, 1, {}},
                       HintCase{"wipe", 3, Pic::Sensor, -88, -81, 2, Pic::OintmentBlob, 1, {}},
                       HintCase{"marker", 4, Pic::MarkerInHand, 0, 0, 1, Pic::MarkerLine, 1, {}},
