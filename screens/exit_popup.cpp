@@ -78,7 +78,9 @@ void Exit_PopUp_Ad_View::listenForLevelTaps() {
     listener->swallowTouches = true;
     listener->onTouchBegan = [this](const eng::Touch& t) {
         if (!onLevelButton(t)) return false;
-        eng::Director::getInstance()->audio().playEffect("button_tap_new.mp3");
+        // Heard at once, while the scene's own sounds stay paused.
+        eng::Audio& audio = eng::Director::getInstance()->audio();
+        audio.resumeEffect(audio.playEffect("button_tap_new.mp3"));
         return true;
     };
     hole->addTouchListener(listener);

@@ -98,8 +98,8 @@ struct HeldBack {
 };
 
 // While open, no touch reaches the frozen scene: its more-games button stays
-// silent wherever the touch lands; the level button only plays its tap and
-// opens nothing.
+// silent wherever the touch lands; the level button only plays its tap (heard
+// at once) and opens nothing.
 TEST(ExitPopup, CatcherKeepsEveryTouchFromTheSceneBelow) {
     const HeldBack cases[] = {
         {"LevelButton", "tap @level_btn.png", 1},
@@ -117,7 +117,8 @@ TEST(ExitPopup, CatcherKeepsEveryTouchFromTheSceneBelow) {
         EXPECT_EQ(simtest::javaCalls(r, "hideBanner").size(), 1u) << c.name << ": a second popup opened";
         EXPECT_TRUE(simtest::nodeByPicture(simtest::lastDump(r), kPopup, 2).is_null()) << c.name;
         EXPECT_EQ(simtest::lastDump(r)["globals"]["open_check"], 1) << c.name;
-        EXPECT_EQ(simtest::eventsOf(r, "effect").back().value("op", ""), c.taps ? "play" : "pause_all") << c.name;
+        EXPECT_EQ(simtest::eventsOf(r, "effect").back().value("op", ""), c.taps ? "resume" : "pause_all")
+            << c.name << ": the tap is heard at once, all else stays paused";
     }
 }
 
