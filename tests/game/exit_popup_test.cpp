@@ -197,3 +197,27 @@ TEST(ExitPopupOrder, DrawnAboveTheHeadsRaisedHelmetPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Yes with a tool still held: the level screen opens, the surgery's held
+// touch goes with it, and the new screen answers its keys.
+TEST(ExitPopupYes, LeavesWithAHeldToolForALevelScreenThatAnswers) {
+    const HeldStep& step = kSteps[9];  // the elbow's napkin
+    WalkthroughPlayer p(step.sceneClass, step.folder, 1);
+    p.playWalkthroughUntil(step.firstLine);
+    const eng::Vec2 plate = p.at(step.tool, step.toolIndex);
+    p.down(plate);
+    p.move(plate + eng::Vec2(0, 6));
+    p.keyBack();
+    workOverTarget(p, step);
+    p.tap(p.at("yes.png"));
+    p.wait(0.5);
+    EXPECT_EQ(sim::dumpFields(p.scene())["scene"], "levelScreen");
+    p.keyBack();
+    p.wait(0.5);
+    EXPECT_EQ(sim::dumpFields(p.scene())["scene"], "mainScreen");
+    EXPECT_EQ(testsupport::errorsSince(p.trace(), 0), 0);
+}
+
+}  // namespace
