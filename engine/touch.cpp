@@ -64,7 +64,7 @@ void TouchDispatcher::touchBegan(Node* scene, Vec2 designPoint, Vec2 viewPoint) 
         const bool claimed = listener->onTouchBegan(touch);
         if (!down_) break;  // the call-back reset the dispatcher (a new scene runs)
         if (!claimed) continue;
-        claimers_.push_back(listener);
+        (touch.id == heldId_ ? held_ : claimers_).push_back(listener);
         if (listener->swallowTouches) break;
     }
 }
@@ -129,9 +129,28 @@ void TouchDispatcher::keyReleased(Node* scene, KeyCode key) {
     }
 }
 
+void TouchDispatcher::holdTouchInProgress() {
+    if (!down_) return;
+    heldId_ = touch_.id;
+    heldTouch_ = touch_;
+    held_.insert(held_.end(), claimers_.begin(), claimers_.end());
+    claimers_.clear();
+}
+
+void TouchDispatcher::cancelHeldTouch() {
+    heldId_ = -1;
+    const auto held = std::move(held_);
+    held_.clear();
+    Touch touch = heldTouch_;
+    touch.previousLocation = touch.location;
+    tellClaimers(held, &TouchListener::onTouchCancelled, touch);
+}
+
 void TouchDispatcher::reset() {
     down_ = false;
     claimers_.clear();
+    held_.clear();
+    heldId_ = -1;
     touch_ = Touch{};
 }
 

@@ -61,7 +61,14 @@ public:
     // from the topmost.
     void keyReleased(Node* scene, KeyCode key);
     bool touchDown() const { return down_; }
-    // Forget the current touch and its claimers (scene replaced).
+    // A modal layer opens: whoever claimed the touch in progress (also later in
+    // the began being dispatched) hears no more of it, neither moves nor end.
+    void holdTouchInProgress();
+    // The modal layer closes: the held claimers hear a cancel at the last point
+    // they heard, so what a finger held is let go once and late, never lost.
+    void cancelHeldTouch();
+    bool holdsATouch() const { return !held_.empty(); }
+    // Forget the current touch, its claimers and held ones (scene replaced).
     void reset();
 
 private:
@@ -71,6 +78,9 @@ private:
     int nextId_ = 0;
     Touch touch_;
     std::vector<std::weak_ptr<TouchListener>> claimers_;
+    std::vector<std::weak_ptr<TouchListener>> held_;
+    Touch heldTouch_;
+    int heldId_ = -1;  // claims made for this touch's began go to held_
     // Reused by every move so that a held, moving finger allocates nothing.
     std::vector<std::weak_ptr<TouchListener>> moveBuffer_;
 };

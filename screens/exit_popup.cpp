@@ -12,6 +12,8 @@ namespace {
 // Every y below is lowered by this many window units, after the layout factor.
 constexpr float kDrop = 90;
 const eng::Vec2 kParked(10000, 10000);
+// Above the raised pictures of any scene (they use global z up to 1).
+constexpr float kAboveEveryScene = 100;
 
 }  // namespace
 
@@ -49,6 +51,9 @@ bool Exit_PopUp_Ad_View::init() {
     more_->addTouchEventListener([this](eng::Button* b, eng::TouchPhase ph) { More_touchEvent(b, ph); });
 
     listenForTouches();
+    listenForLevelTaps();
+    setGlobalZOrder(kAboveEveryScene);
+    for (const eng::NodePtr& piece : getChildren()) piece->setGlobalZOrder(kAboveEveryScene);
     return true;
 }
 
@@ -64,10 +69,36 @@ void Exit_PopUp_Ad_View::listenForTouches() {
     addTouchListener(screens::touchPointListener(*this, touchPoint_, screens::kShareTouches));
 }
 
+void Exit_PopUp_Ad_View::answerLevelButton(std::weak_ptr<eng::Node> level) { level_ = std::move(level); }
+
+// A node of its own above the catcher, so the level button is heard first.
+void Exit_PopUp_Ad_View::listenForLevelTaps() {
+    auto hole = std::make_shared<eng::Node>();
+    auto listener = eng::TouchListener::create();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = [this](const eng::Touch& t) {
+        if (!onLevelButton(t)) return false;
+        // Heard at once, while the scene's own sounds stay paused.
+        eng::Audio& audio = eng::Director::getInstance()->audio();
+        audio.resumeEffect(audio.playEffect("button_tap_new.mp3"));
+        return true;
+    };
+    hole->addTouchListener(listener);
+    addChild(hole, 0);
+}
+
+bool Exit_PopUp_Ad_View::onLevelButton(const eng::Touch& touch) const {
+    const std::shared_ptr<eng::Node> level = level_.lock();
+    if (!level || !level->getParent() || !open_) return false;
+    const eng::Vec2 point = level->getParent()->convertToNodeSpace(screens::designPoint(touch));
+    return level->getBoundingBox().containsPoint(point);
+}
+
 void Exit_PopUp_Ad_View::Yes_touchEvent(eng::Button*, eng::TouchPhase phase) {
     if (phase != eng::TouchPhase::Began) return;
     eng::Director* director = eng::Director::getInstance();
     open_check = 0;
+    open_ = false;
     // Stopped before the resume, so nothing of the surgery's sounds comes back.
     director->audio().stopAllEffects();
     director->resume();
@@ -82,12 +113,16 @@ void Exit_PopUp_Ad_View::No_touchEvent(eng::Button*, eng::TouchPhase phase) {
     if (phase != eng::TouchPhase::Began) return;
     eng::Director* director = eng::Director::getInstance();
     open_check = 0;
+    open_ = false;
     director->audio().resumeAllEffects();
     director->audio().resumeBackgroundMusic();
     director->resume();
     Orbisk::showBannerAdsTop();
     Orbisk::hideRectangleBanner();
     parkPieces();
+    // Only now, with sound and actions back, may a tool held when the popup
+    // opened go back to its plate.
+    director->touches().cancelHeldTouch();
 }
 
 void Exit_PopUp_Ad_View::More_touchEvent(eng::Button*, eng::TouchPhase phase) {

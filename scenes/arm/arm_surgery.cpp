@@ -40,7 +40,7 @@ bool Armsurgery::init() {
     setTag(kSceneTag);
     buildPictures();
     installTouchListener();
-    surgery::installBackKey(this);
+    surgery::installBackKey(this, picture(arm::Pic::LevelBtn));
     s_.clampPresses = 0;
     for (const char* file : kPreloaded) audio().preloadEffect(file);
     // Below 255 the plucker has not arrived: its pick-up waits for the power button.

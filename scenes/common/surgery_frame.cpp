@@ -10,6 +10,16 @@ namespace surgery {
 
 namespace {
 
+// The name that marks a scene's level button for the popup.
+constexpr const char* kLevelButtonName = "surgery level button";
+
+eng::Node* findNamed(eng::Node* node, const std::string& name) {
+    if (node->getName() == name) return node;
+    for (const eng::NodePtr& child : node->getChildren())
+        if (eng::Node* found = findNamed(child.get(), name)) return found;
+    return nullptr;
+}
+
 void pauseGame(eng::Director* director) {
     director->audio().pauseAllEffects();
     director->audio().pauseBackgroundMusic();
@@ -36,10 +46,16 @@ void openExitPopup(eng::Node* view) {
         resumeGame(director);
         return;
     }
+    // The finger already down drives the scene no more until "no".
+    director->touches().holdTouchInProgress();
+    if (eng::Node* level = findNamed(view, kLevelButtonName)) popup->answerLevelButton(level->weak_from_this());
     view->addChild(popup, 100);
 }
 
-void installBackKey(eng::Node* view) {
+bool popupOpen() { return open_check != 0; }
+
+void installBackKey(eng::Node* view, eng::Node* levelButton) {
+    if (levelButton) levelButton->setName(kLevelButtonName);
     auto keys = eng::KeyListener::create();
     keys->onKeyReleased = [view](eng::KeyCode) { openExitPopup(view); };
     view->addKeyListener(keys);

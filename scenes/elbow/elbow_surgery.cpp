@@ -35,7 +35,7 @@ bool VelmoArm::init() {
     startDrips();
     bandageIndex_ = 1;
     installTouchListener();
-    surgery::installBackKey(this);
+    surgery::installBackKey(this, picture(elbow::Pic::LevelButton));
     toolIn(1);
     return true;
 }

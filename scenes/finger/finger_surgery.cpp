@@ -70,7 +70,7 @@ bool Finger_Surgery::init() {
     writeTapPoints();
     arrowCome(1);
     installTouchListener();
-    surgery::installBackKey(this);
+    surgery::installBackKey(this, picture(finger::Pic::LevelBtn));
     return true;
 }
 

@@ -33,7 +33,7 @@ bool handSurgery::init() {
         this, [this](const eng::Touch& t) { return onTouchBegan(t); },
         [this](const eng::Touch& t) { onTouchMoved(t); },
         [this](const eng::Touch& t) { onTouchEnded(t); });
-    surgery::installBackKey(this);
+    surgery::installBackKey(this, picture(hand::Pic::LevelButton));
     return true;
 }
 

@@ -32,7 +32,7 @@ bool Head_Surgery::init() {
     buildPictures();
     plateCome(1);
     installTouchListener();
-    surgery::installBackKey(this);
+    surgery::installBackKey(this, picture(head::Pic::LevelButton));
     return true;
 }
 

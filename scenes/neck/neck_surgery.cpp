@@ -131,7 +131,7 @@ void Neck_Surgery::installInput() {
     surgery::installTouchHandlers(
         this, [this](const eng::Touch& t) { return onTouchBegan(t); },
         [this](const eng::Touch& t) { onTouchMoved(t); }, [this](const eng::Touch& t) { onTouchEnded(t); });
-    surgery::installBackKey(this);
+    surgery::installBackKey(this, picture(neck::Pic::LevelButton));
 }
 
 // --- shared moves --------------------------------------------------------------------

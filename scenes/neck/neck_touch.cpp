@@ -1,6 +1,7 @@
 // Touch routing of the neck surgery: every touch began tests the top buttons
 // and then every step's pick-up or tap in one fixed order; a move drags each
 // held tool; a release returns each held tool. One finger drives the scene.
+#include "scenes/common/surgery_frame.h"
 #include "scenes/neck/neck_steps.h"
 #include "scenes/neck/neck_surgery.h"
 
@@ -10,6 +11,8 @@ bool Neck_Surgery::onTouchBegan(const eng::Touch& touch) {
     if (!finger_.begin(touch)) return false;
     s_.touchPoint = surgery::touchPointIn(this, touch);
     surgery::routeSceneButtons(this, buttons_, s_.touchPoint);
+    // Claimed all the same: the popup holds the touch and cancels it at "no".
+    if (surgery::popupOpen()) return true;
     syringeBegan();
     labBegan();
     slideBegan();

@@ -28,7 +28,7 @@ bool palmSurgery::init() {
         this, [this](const eng::Touch& t) { return onTouchBegan(t); },
         [this](const eng::Touch& t) { onTouchMoved(t); },
         [this](const eng::Touch& t) { onTouchEnded(t); });
-    surgery::installBackKey(this);
+    surgery::installBackKey(this, picture(palm::Pic::LevelButton));
     later(&palmSurgery::toolCome, 1, "toolCome");
     s_.toolStep = 1;
     s_.inputLock = 1;

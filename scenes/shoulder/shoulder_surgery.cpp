@@ -34,7 +34,7 @@ bool Shoulder_Surgery::init() {
     arrowCome(1);  // the start marker's pointer
     Director::getInstance()->audio().preloadEffect("12_popup_open.mp3");
     installTouchListener();
-    surgery::installBackKey(this);
+    surgery::installBackKey(this, picture(shoulder::Pic::LevelButton));
     return true;
 }
 

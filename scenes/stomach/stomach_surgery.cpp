@@ -26,7 +26,7 @@ bool StomachSurgery::init() {
     toolIN(1);
     handoneway(1);
     installTouchListener();
-    surgery::installBackKey(this);
+    surgery::installBackKey(this, picture(stomach::Pic::LevelButton));
     return true;
 }
 

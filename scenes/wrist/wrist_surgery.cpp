@@ -35,7 +35,7 @@ bool WristSurgery::init() {
     handoneway(1);
     toolIN(1);
     installTouchListener();
-    surgery::installBackKey(this);
+    surgery::installBackKey(this, picture(wrist::Pic::LevelButton));
     return true;
 }
 

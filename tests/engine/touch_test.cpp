@@ -304,4 +304,72 @@ TEST_F(TouchTest, ReplacedSceneForgetsTheTouchThatWasDown) {
     EXPECT_EQ(joined(), "old:began");
 }
 
+// A modal layer opening while a finger is down: the claimers hear nothing of
+// that finger until the cancel, once, at the last point they heard.
+TEST_F(TouchTest, HeldTouchIsSilentUntilItsCancel) {
+    struct Case {
+        const char* name;
+        bool liftBeforeCancel;
+    };
+    for (const Case c : {Case{"lifted while held", true}, Case{"still down at the cancel", false}}) {
+        layer = runSceneWithLayer();
+        log.clear();
+        std::vector<Vec2> cancelledAt;
+        auto l = listen(layer, "scene", true, false);
+        l->onTouchCancelled = [&](const eng::Touch& t) {
+            log.push_back("scene:cancelled");
+            cancelledAt.push_back(t.getLocation());
+        };
+        touches().touchBegan(scene(), {10, 10}, {10, 10});
+        touches().touchMoved(scene(), {20, 20}, {20, 20});
+        touches().holdTouchInProgress();
+        touches().touchMoved(scene(), {300, 300}, {300, 300});
+        if (c.liftBeforeCancel) touches().touchEnded(scene(), {300, 300}, {300, 300});
+        EXPECT_EQ(joined(), "scene:began scene:moved") << c.name;
+        touches().cancelHeldTouch();
+        touches().cancelHeldTouch();
+        touches().touchMoved(scene(), {40, 40}, {40, 40});
+        touches().touchEnded(scene(), {40, 40}, {40, 40});
+        EXPECT_EQ(joined(), "scene:began scene:moved scene:cancelled") << c.name;
+        ASSERT_EQ(cancelledAt.size(), 1u) << c.name;
+        EXPECT_EQ(cancelledAt[0], Vec2(20, 20)) << c.name;
+        log.clear();
+        tap({50, 50});
+        EXPECT_EQ(joined(), "scene:began scene:ended") << c.name << ": the next touch is the scene's again";
+    }
+}
+
+// Opened by the began itself (a level button): the listeners below that claim
+// the same touch later in that began are held too.
+TEST_F(TouchTest, ClaimsLaterInTheHoldingBeganAreHeld) {
+    listen(layer, "below", true, false);
+    auto top = Layer::create();
+    scene()->addChild(top, 10);
+    auto opener = TouchListener::create();
+    opener->onTouchBegan = [this](const eng::Touch&) {
+        log.push_back("opener:began");
+        touches().holdTouchInProgress();
+        return true;
+    };
+    top->addTouchListener(opener);
+    touches().touchBegan(scene(), {1, 1}, {1, 1});
+    touches().touchMoved(scene(), {2, 2}, {2, 2});
+    touches().touchEnded(scene(), {2, 2}, {2, 2});
+    EXPECT_EQ(joined(), "opener:began below:began");
+    touches().cancelHeldTouch();
+    EXPECT_EQ(joined(), "opener:began below:began below:cancelled");
+}
+
+TEST_F(TouchTest, HoldWithoutAFingerDownAndAReplacedSceneLeaveNothingToCancel) {
+    listen(layer, "scene", true, false);
+    touches().holdTouchInProgress();
+    touches().cancelHeldTouch();
+    tap({5, 5});
+    touches().touchBegan(scene(), {5, 5}, {5, 5});
+    touches().holdTouchInProgress();
+    touches().reset();
+    touches().cancelHeldTouch();
+    EXPECT_EQ(joined(), "scene:began scene:ended scene:began");
+}
+
 }  // namespace

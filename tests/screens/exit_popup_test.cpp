@@ -94,25 +94,31 @@ TEST(ExitPopup, ButtonsActWhenTheFingerGoesDown) {
 struct HeldBack {
     const char* name;
     const char* tap;
+    int taps;  // times "button_tap_new.mp3" plays
 };
 
-// While open, no touch reaches the frozen scene: its level and more-games
-// buttons stay silent wherever the touch lands.
+// While open, no touch reaches the frozen scene: its more-games button stays
+// silent wherever the touch lands; the level button only plays its tap (heard
+// at once) and opens nothing.
 TEST(ExitPopup, CatcherKeepsEveryTouchFromTheSceneBelow) {
     const HeldBack cases[] = {
-        {"LevelButton", "tap @level_btn.png"},
-        {"MoreGamesButton", "tap @more_games_btn.png"},
-        {"LowerLeftCorner", "tap 1 1"},
-        {"UpperRightCorner", "tap 767 1023"},
-        {"TopEdge", "tap 384 1023"},
+        {"LevelButton", "tap @level_btn.png", 1},
+        {"MoreGamesButton", "tap @more_games_btn.png", 0},
+        {"LowerLeftCorner", "tap 1 1", 0},
+        {"UpperRightCorner", "tap 767 1023", 0},
+        {"TopEdge", "tap 384 1023", 0},
     };
     for (const HeldBack& c : cases) {
-        const sim::Result r = simtest::runScript("wait 1\nkey back\nwait 0.5\n" + std::string(c.tap) + "\nwait 0.1\n",
-                                                 startingOn("Shoulder_Surgery"));
+        const sim::Result r = simtest::runScript(
+            "wait 1\nkey back\nwait 0.5\n" + std::string(c.tap) + "\nwait 0.1\ndump\n", startingOn("Shoulder_Surgery"));
         ASSERT_EQ(r.exitStatus, 0) << c.name << ": " << r.message;
-        EXPECT_TRUE(simtest::effectsPlayed(r, "button_tap_new.mp3").empty()) << c.name;
+        EXPECT_EQ(simtest::effectsPlayed(r, "button_tap_new.mp3").size(), static_cast<size_t>(c.taps)) << c.name;
         EXPECT_TRUE(simtest::javaCalls(r, "moreApps").empty()) << c.name;
-        EXPECT_EQ(simtest::eventsOf(r, "effect").back().value("op", ""), "pause_all") << c.name;
+        EXPECT_EQ(simtest::javaCalls(r, "hideBanner").size(), 1u) << c.name << ": a second popup opened";
+        EXPECT_TRUE(simtest::nodeByPicture(simtest::lastDump(r), kPopup, 2).is_null()) << c.name;
+        EXPECT_EQ(simtest::lastDump(r)["globals"]["open_check"], 1) << c.name;
+        EXPECT_EQ(simtest::eventsOf(r, "effect").back().value("op", ""), c.taps ? "resume" : "pause_all")
+            << c.name << ": the tap is heard at once, all else stays paused";
     }
 }
 
