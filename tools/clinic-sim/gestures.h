@@ -1,6 +1,6 @@
 // The finger gestures of the script language and the monkey, played frame by
-// frame on a session. Every gesture stops early when the game ends the
-// application.
+// frame on a session. Every gesture stops early when the run stops (the game
+// ends the application, the trace cannot be written).
 //
 // Frames: a queued phase is delivered by the next frame. tap puts down and up
 // into one frame; drag, glide, rub and follow make one move a frame; a drag

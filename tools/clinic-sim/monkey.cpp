@@ -55,6 +55,7 @@ public:
         const int errorsBefore = s_.trace().errorCount() - toleratedErrors();
         for (int n = 1; n <= events; ++n) {
             std::string what = sendOne();
+            if (s_.trace().failed()) return "";  // the run reports it
             if (s_.ended()) {
                 eng::log("monkey", "the game ended the application: launching it afresh");
                 s_.launch();

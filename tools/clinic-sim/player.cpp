@@ -14,9 +14,14 @@ public:
 
     void play(const Script& script) {
         for (const Command& cmd : script.commands) {
-            if (s_.ended()) return;
+            if (s_.stopped()) return;
             execute(cmd);
         }
+    }
+
+    void play(ScriptReader& reader) {
+        Command cmd;
+        while (!s_.stopped() && reader.next(cmd)) execute(cmd);
     }
 
 private:
@@ -97,5 +102,10 @@ private:
 }  // namespace
 
 void playScript(Session& session, const Script& script) { ScriptPlayer(session, script.name).play(script); }
+
+bool playScript(Session& session, ScriptReader& reader) {
+    ScriptPlayer(session, reader.name()).play(reader);
+    return reader.error().empty();
+}
 
 }  // namespace sim
