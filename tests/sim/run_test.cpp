@@ -16,16 +16,16 @@
 
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sim_harness.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/walkthrough_player.h"
 #include "tools/clinic-sim/trace_writer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Per process: ctest runs the tests of this file side by side.
-std::string tempPath(const std::string& name) {
-    return ::testing::TempDir() + "sim_run_test_" + std::to_string(::getpid()) + "_" + name;
-}
+// In the process's own folder: ctest runs the tests of this file side by side.
+std::string tempPath(const std::string& name) { return testsupport::processTempFolder().file(name); }
 
 std::string writeFile(const std::string& name, const std::string& text) {
     std::string path = tempPath(name);
@@ -236,6 +236,24 @@ TEST(Messages, EchoedInputIsCut) {
         }
         EXPECT_TRUE(found) << lines.front().substr(0, 80);
     }
+}
+
+// The elbow's marker panel slides in from above the screen: taken before it
+// has arrived, it is not picked up (a finger cannot reach it there).
+TEST(Script, APictureStillSlidingInCannotBeTaken) {
+    const std::string walk = testsupport::scriptBefore(testsupport::readWalkthrough("elbow"), "outline");
+    const sim::Result r = simtest::runScript(walk + "wait 0.5\ndrag @markerpaneltirsa.png 191 834 by @markerusetirsa.png\n",
+                                             options([](sim::Options& o) {
+                                                 o.startClass = "VelmoArm";
+                                                 o.hero = 10;
+                                             }));
+    EXPECT_EQ(r.exitStatus, 1);
+    const std::vector<std::string> errors = scriptErrors(r);
+    ASSERT_EQ(errors.size(), 1u) << r.message;
+    EXPECT_NE(errors[0].find(": picture markerpaneltirsa.png#1 is off the screen at (146, 11"), std::string::npos)
+        << errors[0];
+    const eng::Json error = simtest::eventsOf(r, "error").back();
+    EXPECT_LT(simtest::eventsOf(r, "input").back()["f"], error["f"]);  // nothing touched after it
 }
 
 TEST(Script, GlideAndFollowNeedAFingerDown) {
