@@ -108,6 +108,36 @@ TEST(ExitStatus, MalformedScriptDoesNotStartTheGame) {
     EXPECT_FALSE(fs::exists(trace));
 }
 
+// Standard input is read as it plays: a good script runs whole, a malformed
+// line ends the run where it stands, naming its line.
+TEST(ExitStatus, AScriptFromAPipe) {
+    const std::string trace = tempPath("pipe.jsonl");
+    const std::string errPath = tempPath("pipe-stderr.txt");
+    struct Row {
+        const char* name;
+        const char* script;
+        int status;
+        const char* stderrText;
+        int taps;  // input "began" events the trace holds
+    } rows[] = {
+        {"well formed", "wait 1\\ntap 10 10\\ntap 20 20\\n", 0, "", 2},
+        {"malformed third line", "wait 1\\ntap 10 10\\nfly\\ntap 20 20\\n", 2, "stdin:3: unknown command 'fly'\n", 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string command = "printf '" + std::string(r.script) + "' | " + CLINIC_SIM_PATH +
+                                    " --script - --trace " + trace + " 2>" + errPath;
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), r.status);
+        EXPECT_EQ(testsupport::readFile(errPath), r.stderrText);
+        std::istringstream lines(testsupport::readFile(trace));
+        int taps = 0;
+        for (std::string line; std::getline(lines, line);) taps += line.find("\"phase\":\"began\"") != std::string::npos;
+        EXPECT_EQ(taps, r.taps);
+    }
+}
+
 TEST(Determinism, SameSeedAndScriptGiveTheSameTraceBytes) {
     const std::string script = writeFile("walk.txt", "wait 10\ntap @Loading_Screen_Play_Button.png\nwait 3\ndump\n");
     const std::string a = tempPath("a.jsonl"), b = tempPath("b.jsonl");

@@ -85,8 +85,8 @@ void follow(Session& s, const std::string& file, eng::Vec2 shift, int frames) {
 }
 
 bool onScreen(const Session& s, eng::Vec2 p) {
-    const eng::Size screen = s.designSize();
-    return p.x >= 0 && p.y >= 0 && p.x <= screen.width && p.y <= screen.height;
+    const eng::Size size = s.designSize();
+    return eng::Rect(0, 0, size.width, size.height).containsPoint(p);
 }
 
 std::string describePoint(eng::Vec2 p) {
