@@ -61,12 +61,13 @@ std::string writeScript(long lines) {
     return path.string();
 }
 
-// Peak live heap over one run, above what was live before it.
+// Peak live heap of the process over one run (what earlier runs left, such
+// as the remembered error lines, included).
 long long peakOfRun(const sim::Options& options) {
-    const long long before = gLive.load();
-    gPeak.store(before);
-    sim::runFromOptions(options);
-    return gPeak.load() - before;
+    gPeak.store(gLive.load());
+    const sim::Result result = sim::runFromOptions(options);
+    if (result.exitStatus != 0) std::fprintf(stderr, "%s\n", result.message.c_str());
+    return gPeak.load();
 }
 
 void BM_PeakHeapOfAScriptRun(benchmark::State& state) {

@@ -185,16 +185,26 @@ TEST(TraceWriter, AFailedWriteStopsTheScript) {
     EXPECT_LT(result.trace.back()["t"].get<double>(), 3600.0);
 }
 
+// What the command prints on standard output is checked too.
 TEST(TraceWriter, StandardOutputIsCheckedToo) {
     const testsupport::TempFolder folder("trace-writer-stdout");
     const std::string err = folder.file("stderr.txt");
-    const std::string command =
-        std::string(CLINIC_SIM_PATH) + " --seconds 1 --trace - --strict >/dev/full 2>" + err;
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 1);
-    EXPECT_EQ(testsupport::readFile(err),
-              "clinic-sim: cannot write the trace to standard output: No space left on device\n");
+    struct Row {
+        const char* args;
+        const char* stderrText;
+    } rows[] = {
+        {"--seconds 1 --trace - --strict", "clinic-sim: cannot write the trace to standard output: No space left on device\n"},
+        {"--list-scenes", "clinic-sim: cannot write standard output: No space left on device\n"},
+        {"--help", "clinic-sim: cannot write standard output: No space left on device\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args);
+        const std::string command = std::string(CLINIC_SIM_PATH) + " " + r.args + " >/dev/full 2>" + err;
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 1);
+        EXPECT_EQ(testsupport::readFile(err), r.stderrText);
+    }
 }
 
 }  // namespace
