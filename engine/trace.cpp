@@ -3,7 +3,7 @@
 
 #include <cmath>
 #include <iostream>
-#include <set>
+#include <unordered_set>
 
 #include "engine/director.h"
 
@@ -124,6 +124,36 @@ void log(const std::string& tag, const std::string& text) {
     if (tracing()) traceEvent("log", Json{{"tag", tag}, {"text", text}});
 }
 
+namespace {
+
+bool errorsPrinted = true;
+
+// The lines printed lately, so that a line repeated (each frame, say) is
+// printed once. Two generations of at most kLines lines each: memory stays
+// bounded however many lines a run reports, and a line comes again only
+// after kLines others.
+class PrintedLines {
+public:
+    static constexpr size_t kLines = 1000;
+    // True the first time line is seen (lately).
+    bool firstTime(const std::string& line) {
+        if (current_.count(line) || previous_.count(line)) return false;
+        if (current_.size() >= kLines) {
+            previous_ = std::move(current_);
+            current_.clear();
+        }
+        current_.insert(line);
+        return true;
+    }
+
+private:
+    std::unordered_set<std::string> current_, previous_;
+};
+
+}  // namespace
+
+void setErrorsPrinted(bool printed) { errorsPrinted = printed; }
+
 void reportError(const std::string& text) {
     // One line, whatever the text holds.
     std::string line = text;
@@ -132,8 +162,9 @@ void reportError(const std::string& text) {
     Director::getInstance()->countError();
     // Errors reach every sink, also one that records nothing else.
     if (Director::getInstance()->traceSink()) traceEvent("error", Json{{"text", line}});
-    static std::set<std::string> printed;
-    if (printed.insert(line).second) std::cerr << "clinic: error: " << line << "\n";
+    if (!errorsPrinted) return;
+    static PrintedLines printed;
+    if (printed.firstTime(line)) std::cerr << "clinic: error: " << line << "\n";
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 // Events the engine reports (music, effect, java, director, particles, log,
 // input, error, scene, dump). The director stamps each with the simulated time
 // and frame and hands it to the sink a front end installs; with no sink the
-// events are dropped (errors also go to standard error, once per text).
+// events are dropped (errors also go to standard error).
 #pragma once
 
 #include <cstddef>
@@ -69,7 +69,11 @@ bool tracing();
 // The engine's log call (debug output); traced as a log event.
 void log(const std::string& tag, const std::string& text);
 // One line naming what went wrong; traced as an error event, counted by the
-// director (strict runs fail on it), written to standard error.
+// director (strict runs fail on it), written to standard error (a line
+// repeated lately is written once).
 void reportError(const std::string& text);
+// Whether reportError writes to standard error (on by default); the fuzz
+// targets count error lines and print none.
+void setErrorsPrinted(bool printed);
 
 }  // namespace eng

@@ -21,10 +21,12 @@ public:
     int errors = 0;
 };
 
-// Installs the check on the director once per process and returns it.
+// Installs the check on the director once per process and returns it. The
+// lines are counted, not printed: printing was most of the time a target took.
 inline ErrorLineCheck& errorLineCheck() {
     static ErrorLineCheck* check = [] {
         auto* c = new ErrorLineCheck;
+        eng::setErrorsPrinted(false);
         eng::Director::getInstance()->setTraceSink(c);
         return c;
     }();

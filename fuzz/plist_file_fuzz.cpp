@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,12 +16,29 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// In memory where the machine offers it: each input rewrites the file, and
+// on a disk that truncate waited for the disk most of the target's time.
+fs::path scratchRoot() {
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
+std::string folderToRemove;
+
+void removeFolder() {
+    std::error_code ec;
+    fs::remove_all(folderToRemove, ec);
+}
+
 const std::string& assetFolder() {
     static const std::string dir = [] {
-        const std::string d = (std::filesystem::temp_directory_path() /
-                               ("clinic-plist-fuzz-" + std::to_string(::getpid())))
-                                  .string();
-        std::filesystem::create_directories(d);
+        const std::string d = (scratchRoot() / ("clinic-plist-fuzz-" + std::to_string(::getpid()))).string();
+        fs::create_directories(d);
+        folderToRemove = d;
+        std::atexit(removeFolder);
         std::ofstream(d + "/pictures.tsv") << "";
         eng::Director::getInstance()->assets().load(d);
         return d;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -98,5 +100,58 @@ TEST_P(TraceTest, WithASinkTheCallWritesItsEvent) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, TraceTest, ::testing::ValuesIn(kTracedCalls),
                          [](const ::testing::TestParamInfo<TracedCall>& row) { return std::string(row.param.name); });
+
+// Standard error as the calls in between write it.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~StandardErrorCapture() { std::cerr.rdbuf(old_); }
+    std::string text() const { return text_.str(); }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* old_;
+};
+
+class ErrorLines : public testsupport::EngineFixture {};
+
+// Every error is counted and traced; a line repeated lately is printed once.
+// Only the lines printed lately are remembered, so a run of a million
+// distinct errors costs what one of a thousand does: a line comes again
+// after a thousand others.
+TEST_F(ErrorLines, RepeatsArePrintedOnceAndEveryOneCounts) {
+    StandardErrorCapture err;
+    const int before = director()->errorCount();
+    eng::reportError("error lines: the same");
+    eng::reportError("error lines: the same");
+    eng::reportError("error lines: other");
+    EXPECT_EQ(err.text(), "clinic: error: error lines: the same\nclinic: error: error lines: other\n");
+    EXPECT_EQ(director()->errorCount(), before + 3);
+    EXPECT_EQ(sink.ofKind("error").size(), 3u);
+}
+
+TEST_F(ErrorLines, ALineComesAgainAfterAThousandOthers) {
+    StandardErrorCapture err;
+    eng::reportError("error lines: early");
+    for (int i = 0; i < 2000; ++i) eng::reportError("error lines: filler " + std::to_string(i));
+    eng::reportError("error lines: early");
+    const std::string text = err.text();
+    int printed = 0;
+    for (size_t at = text.find("error lines: early\n"); at != std::string::npos;
+         at = text.find("error lines: early\n", at + 1))
+        ++printed;
+    EXPECT_EQ(printed, 2);
+}
+
+TEST_F(ErrorLines, SilencedLinesAreStillCountedAndTraced) {
+    StandardErrorCapture err;
+    const int before = director()->errorCount();
+    eng::setErrorsPrinted(false);
+    eng::reportError("error lines: silenced");
+    eng::setErrorsPrinted(true);
+    EXPECT_EQ(err.text(), "");
+    EXPECT_EQ(director()->errorCount(), before + 1);
+    EXPECT_EQ(sink.ofKind("error").size(), 1u);
+}
 
 }  // namespace

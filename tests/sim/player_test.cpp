@@ -71,6 +71,54 @@ TEST(Player, MissingPictures) {
     }
 }
 
+// A finger touches only the screen: a reference whose point lies off it (a
+// picture still sliding in) is an error event naming the picture and the
+// point, and its command touches nothing. Literal points stay as written.
+TEST(Player, PicturesOffTheScreenCannotBeTouched) {
+    struct Row {
+        const char* name;
+        const char* script;
+        const char* error;  // "" for none
+        const char* phases;  // what the game saw
+    } rows[] = {
+        {"tap", "tap @far.png", "walk:1: picture far.png#1 is off the screen at (146, 1195)", ""},
+        {"down", "down @far.png", "walk:1: picture far.png#1 is off the screen at (146, 1195)", ""},
+        {"drag from it", "drag @far.png 300 300", "walk:1: picture far.png#1 is off the screen at (146, 1195)", ""},
+        {"drag onto it", "drag @tool.png @far.png", "walk:1: picture far.png#1 is off the screen at (146, 1195)", ""},
+        {"rub onto it", "rub @tool.png @far.png", "walk:1: picture far.png#1 is off the screen at (146, 1195)", ""},
+        {"glide onto it", "down 300 300\nglide @far.png", "walk:2: picture far.png#1 is off the screen at (146, 1195)",
+         "b"},
+        {"left of the screen", "tap @left.png", "walk:1: picture left.png#1 is off the screen at (-30.5, 500)", ""},
+        {"shifted off", "tap @tool.png+0,924.5", "walk:1: picture tool.png#1 is off the screen at (100, 1024.5)", ""},
+        {"on the corner", "tap @corner.png", "", "be"},
+        {"a literal point", "tap 900 100", "", "be"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ToolStage s;
+        s.picture("far.png", {80, 80}, {146, 1195});
+        s.picture("left.png", {20, 20}, {-30.5f, 500});
+        s.picture("corner.png", {20, 20}, {768, 1024});
+        play(s, r.script);
+        EXPECT_EQ(errors(s), *r.error ? std::vector<std::string>{r.error} : std::vector<std::string>{});
+        std::string phases;
+        for (const simtest::Seen& seen : s.seen) phases += seen.phase;
+        EXPECT_EQ(phases, r.phases);
+    }
+}
+
+// follow goes to the lowest match a finger can reach, not to one leaving the
+// screen below.
+TEST(Player, FollowSkipsMatchesOffTheScreen) {
+    ToolStage s;
+    s.picture("gear.png", {20, 20}, {250, -40});
+    s.picture("gear.png", {20, 20}, {400, 600});
+    play(s, "down 384 100\nfollow @gear.png for 0.1");
+    EXPECT_TRUE(errors(s).empty());
+    EXPECT_NEAR(s.seen.back().at.x, 400, 1e-3);
+    EXPECT_NEAR(s.seen.back().at.y, 600, 1e-3);
+}
+
 TEST(Player, FollowAndKeyAndDump) {
     ToolStage s;
     s.picture("star.png", {20, 20}, {250, 640});

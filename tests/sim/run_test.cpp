@@ -16,16 +16,16 @@
 
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sim_harness.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/walkthrough_player.h"
 #include "tools/clinic-sim/trace_writer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Per process: ctest runs the tests of this file side by side.
-std::string tempPath(const std::string& name) {
-    return ::testing::TempDir() + "sim_run_test_" + std::to_string(::getpid()) + "_" + name;
-}
+// In the process's own folder: ctest runs the tests of this file side by side.
+std::string tempPath(const std::string& name) { return testsupport::processTempFolder().file(name); }
 
 std::string writeFile(const std::string& name, const std::string& text) {
     std::string path = tempPath(name);
@@ -106,6 +106,36 @@ TEST(ExitStatus, MalformedScriptDoesNotStartTheGame) {
     EXPECT_EQ(e.status, 2);
     EXPECT_EQ(e.stderrText, script + ":1: bad point '1': expected X Y\n");
     EXPECT_FALSE(fs::exists(trace));
+}
+
+// Standard input is read as it plays: a good script runs whole, a malformed
+// line ends the run where it stands, naming its line.
+TEST(ExitStatus, AScriptFromAPipe) {
+    const std::string trace = tempPath("pipe.jsonl");
+    const std::string errPath = tempPath("pipe-stderr.txt");
+    struct Row {
+        const char* name;
+        const char* script;
+        int status;
+        const char* stderrText;
+        int taps;  // input "began" events the trace holds
+    } rows[] = {
+        {"well formed", "wait 1\\ntap 10 10\\ntap 20 20\\n", 0, "", 2},
+        {"malformed third line", "wait 1\\ntap 10 10\\nfly\\ntap 20 20\\n", 2, "stdin:3: unknown command 'fly'\n", 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string command = "printf '" + std::string(r.script) + "' | " + CLINIC_SIM_PATH +
+                                    " --script - --trace " + trace + " 2>" + errPath;
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), r.status);
+        EXPECT_EQ(testsupport::readFile(errPath), r.stderrText);
+        std::istringstream lines(testsupport::readFile(trace));
+        int taps = 0;
+        for (std::string line; std::getline(lines, line);) taps += line.find("\"phase\":\"began\"") != std::string::npos;
+        EXPECT_EQ(taps, r.taps);
+    }
 }
 
 TEST(Determinism, SameSeedAndScriptGiveTheSameTraceBytes) {
@@ -236,6 +266,24 @@ TEST(Messages, EchoedInputIsCut) {
         }
         EXPECT_TRUE(found) << lines.front().substr(0, 80);
     }
+}
+
+// The elbow's marker panel slides in from above the screen: taken before it
+// has arrived, it is not picked up (a finger cannot reach it there).
+TEST(Script, APictureStillSlidingInCannotBeTaken) {
+    const std::string walk = testsupport::scriptBefore(testsupport::readWalkthrough("elbow"), "outline");
+    const sim::Result r = simtest::runScript(walk + "wait 0.5\ndrag @markerpaneltirsa.png 191 834 by @markerusetirsa.png\n",
+                                             options([](sim::Options& o) {
+                                                 o.startClass = "VelmoArm";
+                                                 o.hero = 10;
+                                             }));
+    EXPECT_EQ(r.exitStatus, 1);
+    const std::vector<std::string> errors = scriptErrors(r);
+    ASSERT_EQ(errors.size(), 1u) << r.message;
+    EXPECT_NE(errors[0].find(": picture markerpaneltirsa.png#1 is off the screen at (146, 11"), std::string::npos)
+        << errors[0];
+    const eng::Json error = simtest::eventsOf(r, "error").back();
+    EXPECT_LT(simtest::eventsOf(r, "input").back()["f"], error["f"]);  // nothing touched after it
 }
 
 TEST(Script, GlideAndFollowNeedAFingerDown) {

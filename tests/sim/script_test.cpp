@@ -1,6 +1,8 @@
 // The script parser: what good lines mean and what bad lines are told.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "tools/clinic-sim/script.h"
 
 namespace {
@@ -199,6 +201,26 @@ TEST(ScriptParser, MessageNamesTheFile) {
     std::string error;
     EXPECT_FALSE(sim::parseScript("wait 1\nfly", "tests/walk.txt", script, error));
     EXPECT_EQ(error, "tests/walk.txt:2: unknown command 'fly'");
+}
+
+// A reader gives the commands one at a time, each with its own line, and
+// stops for good at the first malformed line.
+TEST(ScriptReader, GivesOneCommandAtATimeAndStopsAtAMalformedLine) {
+    std::istringstream in("wait 1\n\n# a comment\ntap 1 2\nfly\nwait 2\n");
+    sim::ScriptReader reader(in, "s");
+    sim::Command cmd;
+    ASSERT_TRUE(reader.next(cmd));
+    EXPECT_EQ(cmd.kind, CommandKind::Wait);
+    EXPECT_EQ(cmd.line, 1);
+    ASSERT_TRUE(reader.next(cmd));
+    EXPECT_EQ(cmd.kind, CommandKind::Tap);
+    EXPECT_EQ(cmd.line, 4);
+    EXPECT_EQ(cmd.points.size(), 1u);
+    EXPECT_FALSE(reader.next(cmd));
+    EXPECT_EQ(reader.error(), "s:5: unknown command 'fly'");
+    EXPECT_FALSE(reader.next(cmd));  // not the wait after it
+    std::istringstream again("wait 1\nfly\n");
+    EXPECT_EQ(sim::checkScript(again, "s"), "s:2: unknown command 'fly'");
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ public:
     static constexpr float kTipDx = 30, kTipDy = 40;
 
     ToolStage() {
-        tool = picture("tool.png", {40, 20}, {2000, 2000});
-        tip = picture("tip.png", {10, 10}, {2000, 2000});
+        tool = picture("tool.png", {40, 20}, {100, 100});
+        tip = picture("tip.png", {10, 10}, {100 + kTipDx, 100 + kTipDy});
         tip->setVisible(false);
         auto listener = eng::TouchListener::create();
         listener->onTouchBegan = [this](const eng::Touch& t) {

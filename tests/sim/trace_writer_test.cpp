@@ -2,16 +2,20 @@
 #include "clinic_paths.h"
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sim_harness.h"
+#include "tests/support/temp_folder.h"
 #include "tools/clinic-sim/sim.h"
 #include "tools/clinic-sim/trace_writer.h"
 
@@ -52,7 +56,8 @@ TEST(TraceWriter, KeepsOrderAndCountsErrors) {
 }
 
 TEST(TraceWriter, WritesOneLineAnEventAndSurvivesBadText) {
-    std::string path = ::testing::TempDir() + "trace_writer_test_" + std::to_string(::getpid()) + ".jsonl";
+    const testsupport::TempFolder folder("trace-writer");
+    const std::string path = folder.file("trace.jsonl");
     {
         sim::TraceWriter w;
         std::string error;
@@ -63,7 +68,6 @@ TEST(TraceWriter, WritesOneLineAnEventAndSurvivesBadText) {
     EXPECT_EQ(testsupport::readFile(path),
               "{\"t\":0.0167,\"f\":1,\"ev\":\"error\",\"text\":\"no picture \xEF\xBF\xBD.png\"}\n"
               "{\"t\":0.0333,\"f\":2,\"ev\":\"log\",\"tag\":\"x\",\"text\":\"two\\nlines\"}\n");
-    std::remove(path.c_str());
 }
 
 // Each fixed-shape event written straight from its fields gives the bytes
@@ -117,12 +121,12 @@ TEST(TraceWriter, DirectLinesMatchTheJsonPath) {
 
 // A run writes the same trace file whether or not it also keeps the events.
 TEST(TraceWriter, AWalkthroughWritesTheSameBytesKeptOrNot) {
-    const std::string base = ::testing::TempDir() + "trace_writer_walk_" + std::to_string(::getpid());
+    const testsupport::TempFolder folder("trace-writer-walk");
     std::string files[2];
     for (int keep = 0; keep < 2; ++keep) {
         sim::Options options = simtest::testOptions();
         options.startClass = "palmSurgery";
-        options.traceFile = files[keep] = base + std::to_string(keep) + ".jsonl";
+        options.traceFile = files[keep] = folder.file(std::to_string(keep) + ".jsonl");
         options.keepTrace = keep == 1;
         const std::string script =
             testsupport::readFile(std::string(CLINIC_SOURCE_DIR) + "/tests/scenes/palm/walkthrough.sim");
@@ -132,14 +136,75 @@ TEST(TraceWriter, AWalkthroughWritesTheSameBytesKeptOrNot) {
     const std::string written = testsupport::readFile(files[0]);
     EXPECT_GT(written.size(), 100000u);
     EXPECT_EQ(written, testsupport::readFile(files[1]));
-    for (const std::string& f : files) std::remove(f.c_str());
 }
 
-TEST(TraceWriter, UnwritableFileIsAnError) {
-    sim::TraceWriter w;
-    std::string error;
-    EXPECT_FALSE(w.open("/nonexistent-dir/trace.jsonl", error));
-    EXPECT_NE(error.find("/nonexistent-dir/trace.jsonl"), std::string::npos);
+// A trace that cannot be written, whole, is never taken for one: the run
+// ends with one line naming the file and the reason. One that cannot be
+// created stops the run before the game starts (status 2); one whose writes
+// fail ends it when they do (status 1).
+TEST(TraceWriter, AFileThatCannotBeWrittenEndsTheRun) {
+    const testsupport::TempFolder folder("trace-writer-fail");
+    const std::string readOnly = folder.file("read-only.jsonl");
+    testsupport::writeFile(readOnly, "");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    // Root writes a read-only file all the same; a kernel file refuses its writes.
+    const bool root = ::geteuid() == 0;
+    struct Row {
+        const char* name;
+        std::string path;
+        int status;
+        const char* reason;
+    } rows[] = {
+        {"a full device", "/dev/full", 1, "No space left on device"},
+        {"a folder", folder.path(), 2, "Is a directory"},
+        {"a folder that does not exist", folder.file("none/trace.jsonl"), 2, "No such file or directory"},
+        {"a file that cannot be written", root ? "/proc/version" : readOnly, root ? 1 : 2,
+         root ? "Input/output error" : "Permission denied"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        sim::Options options = simtest::testOptions();
+        options.traceFile = r.path;
+        options.keepTrace = false;
+        options.seconds = 2;
+        const sim::Result result = sim::run(options, "");
+        EXPECT_EQ(result.exitStatus, r.status);
+        EXPECT_EQ(result.message, "clinic-sim: cannot write the trace file '" + r.path + "': " + r.reason);
+    }
+}
+
+// A write that fails stops the run (when the buffer it went to is written
+// out): the rest of a long script is not played into a trace nobody gets.
+TEST(TraceWriter, AFailedWriteStopsTheScript) {
+    sim::Options options = simtest::testOptions();
+    options.traceFile = "/dev/full";
+    options.keepTrace = true;
+    const sim::Result result = sim::run(options, "wait 1\nwait 86400\nwait 86400\n");
+    EXPECT_EQ(result.exitStatus, 1);
+    ASSERT_FALSE(result.trace.empty());
+    EXPECT_LT(result.trace.back()["t"].get<double>(), 3600.0);
+}
+
+// What the command prints on standard output is checked too.
+TEST(TraceWriter, StandardOutputIsCheckedToo) {
+    const testsupport::TempFolder folder("trace-writer-stdout");
+    const std::string err = folder.file("stderr.txt");
+    struct Row {
+        const char* args;
+        const char* stderrText;
+    } rows[] = {
+        {"--seconds 1 --trace - --strict", "clinic-sim: cannot write the trace to standard output: No space left on device\n"},
+        {"--list-scenes", "clinic-sim: cannot write standard output: No space left on device\n"},
+        {"--help", "clinic-sim: cannot write standard output: No space left on device\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args);
+        const std::string command = std::string(CLINIC_SIM_PATH) + " " + r.args + " >/dev/full 2>" + err;
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 1);
+        EXPECT_EQ(testsupport::readFile(err), r.stderrText);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Fresh director, test catalog and capturing sink for engine-level tests.
 #include "tests/support/engine_fixture.h"
 
-#include <unistd.h>
+#include "tests/support/temp_folder.h"
+
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,7 @@ std::vector<eng::Json> CapturingSink::ofKind(const std::string& kind) const {
 
 std::string freshTempDir(const std::string& name) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / ("clinic-" + name + "-" + std::to_string(::getpid()));
+    const fs::path dir = fs::path(processTempFolder().path()) / name;
     std::error_code ec;
     fs::remove_all(dir, ec);
     fs::create_directories(dir);

@@ -41,7 +41,9 @@ public:
     std::vector<eng::Json> events;
 };
 
-// A new empty folder under the test temp directory (unique per process).
+// A new empty folder NAME inside the process's temporary folder (see
+// temp_folder.h), emptied again by each call; removed when the process exits.
+// A test that can, holds a TempFolder of its own instead.
 std::string freshTempDir(const std::string& name);
 // Writes text (or bytes) to path, replacing the file.
 void writeFile(const std::string& path, const std::string& content);

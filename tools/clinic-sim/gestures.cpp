@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "tools/clinic-sim/picture_ref.h"
 
@@ -71,14 +72,32 @@ void rub(Session& s, eng::Vec2 from, eng::Vec2 to, const SensorProbe& sensor, in
 }
 
 // The lowest match is looked for again every frame (a lower item may have
-// appeared); the drawing order is walked again only after a tree edit.
+// appeared); the drawing order is walked again only after a tree edit. A
+// match off the screen (an item leaving it) is not one a finger can follow.
 void follow(Session& s, const std::string& file, eng::Vec2 shift, int frames) {
     DrawingOrderCache order;
+    const auto touchable = [&](eng::Vec2 p) { return onScreen(s, p + shift); };
     for (int i = 0; i < frames; ++i) {
-        if (eng::Node* node = lowestShownPicture(s.scene(), file, order.of(s.scene())))
+        if (eng::Node* node = lowestShownPicture(s.scene(), file, order.of(s.scene()), touchable))
             s.touchMove(touchPointOf(s.scene(), *node) + shift);
         if (!s.advance()) return;
     }
+}
+
+bool onScreen(const Session& s, eng::Vec2 p) {
+    const eng::Size size = s.designSize();
+    return eng::Rect(0, 0, size.width, size.height).containsPoint(p);
+}
+
+std::string describePoint(eng::Vec2 p) {
+    auto number = [](float v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
+        std::string out = text;
+        if (out.size() > 2 && out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
+        return out == "-0" ? std::string("0") : out;
+    };
+    return "(" + number(p.x) + ", " + number(p.y) + ")";
 }
 
 }  // namespace sim

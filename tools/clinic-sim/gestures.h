@@ -1,6 +1,6 @@
 // The finger gestures of the script language and the monkey, played frame by
-// frame on a session. Every gesture stops early when the game ends the
-// application.
+// frame on a session. Every gesture stops early when the run stops (the game
+// ends the application, the trace cannot be written).
 //
 // Frames: a queued phase is delivered by the next frame. tap puts down and up
 // into one frame; drag, glide, rub and follow make one move a frame; a drag
@@ -37,7 +37,13 @@ void glide(Session& s, eng::Vec2 to, const SensorProbe& sensor, int frames);
 // for rubFrames frames, then up.
 void rub(Session& s, eng::Vec2 from, eng::Vec2 to, const SensorProbe& sensor, int dragFrames, int rubFrames);
 // For `frames` frames, the finger that is down moves to the lowest shown node
-// made from or showing FILE (plus shift); it stays put while none is shown.
+// made from or showing FILE whose point (plus shift) is on the screen; it
+// stays put while there is none.
 void follow(Session& s, const std::string& file, eng::Vec2 shift, int frames);
+
+// Whether a finger can touch p (design space): on the screen, edges included.
+bool onScreen(const Session& s, eng::Vec2 p);
+// "(X, Y)" with at most one decimal, for messages.
+std::string describePoint(eng::Vec2 p);
 
 }  // namespace sim

@@ -55,6 +55,7 @@ public:
         const int errorsBefore = s_.trace().errorCount() - toleratedErrors();
         for (int n = 1; n <= events; ++n) {
             std::string what = sendOne();
+            if (s_.trace().failed()) return "";  // the run reports it
             if (s_.ended()) {
                 eng::log("monkey", "the game ended the application: launching it afresh");
                 s_.launch();
@@ -89,14 +90,12 @@ private:
     // there is none; `label` names what was picked.
     eng::Vec2 onPicture(std::string& label) {
         eng::Scene* scene = s_.scene();
-        eng::Size size = s_.designSize();
-        eng::Rect screen(0, 0, size.width, size.height);
         std::vector<std::pair<std::string, eng::Vec2>> targets;
         if (scene) {
             for (eng::Node* node : eng::drawingOrder(scene)) {
                 if (node->pictureFile().empty() || !node->isVisibleInTree()) continue;
                 eng::Vec2 p = touchPointOf(scene, *node);
-                if (screen.containsPoint(p)) targets.emplace_back(node->pictureFile(), p);
+                if (onScreen(s_, p)) targets.emplace_back(node->pictureFile(), p);
             }
         }
         if (targets.empty()) {

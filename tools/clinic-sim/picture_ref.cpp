@@ -31,13 +31,16 @@ eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file) {
     return scene ? lowestShownPicture(scene, file, eng::drawingOrder(scene)) : nullptr;
 }
 
-eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order) {
+eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
+                              const std::function<bool(eng::Vec2)>& within) {
     if (!scene) return nullptr;
     eng::Node* best = nullptr;
     float bestY = 0;
     for (eng::Node* node : order) {
         if (!showsPicture(*node, file) || !node->isVisibleInTree()) continue;
-        float y = touchPointOf(scene, *node).y;
+        const eng::Vec2 p = touchPointOf(scene, *node);
+        if (within && !within(p)) continue;
+        const float y = p.y;
         if (!best || y < bestY) {
             best = node;
             bestY = y;

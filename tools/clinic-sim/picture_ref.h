@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +28,10 @@ eng::Node* findPicture(eng::Scene* scene, const std::string& file, int k);
 
 // The lowest shown match on screen (ties: first in drawing order), or nullptr.
 eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file);
-// The same among the nodes of order, the scene's drawing order.
-eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order);
+// The same among the nodes of order, the scene's drawing order, taking only
+// those whose touch point `within` accepts (when given).
+eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
+                              const std::function<bool(eng::Vec2)>& within = nullptr);
 
 // A scene's drawing order, walked again only when the scene or a tree changed
 // (for a command that looks every frame).

@@ -14,18 +14,36 @@ public:
 
     void play(const Script& script) {
         for (const Command& cmd : script.commands) {
-            if (s_.ended()) return;
+            if (s_.stopped()) return;
             execute(cmd);
         }
+    }
+
+    void play(ScriptReader& reader) {
+        Command cmd;
+        while (!s_.stopped() && reader.next(cmd)) execute(cmd);
     }
 
 private:
     // A point resolved now; a reference that finds nothing is an error event.
     std::optional<eng::Vec2> point(const PointSpec& where, int line) {
         std::optional<eng::Vec2> p = resolvePoint(s_.scene(), where);
-        if (!p) eng::reportError(name_ + ":" + std::to_string(line) + ": no picture " + where.describe());
+        if (!p) eng::reportError(at(line) + "no picture " + where.describe());
         return p;
     }
+
+    // A point a finger touches: a picture off the screen (still sliding in,
+    // say) cannot be touched, so its reference is an error event too.
+    std::optional<eng::Vec2> touchPoint(const PointSpec& where, int line) {
+        std::optional<eng::Vec2> p = point(where, line);
+        if (p && where.isPicture && !onScreen(s_, *p)) {
+            eng::reportError(at(line) + "picture " + where.describe() + " is off the screen at " + describePoint(*p));
+            return std::nullopt;
+        }
+        return p;
+    }
+
+    std::string at(int line) const { return name_ + ":" + std::to_string(line) + ": "; }
 
     SensorProbe probe(const Command& cmd) {
         if (!cmd.by) return nullptr;
@@ -36,7 +54,7 @@ private:
 
     bool needFingerDown(const Command& cmd, const char* what) {
         if (s_.fingerIsDown()) return true;
-        eng::reportError(name_ + ":" + std::to_string(cmd.line) + ": " + what + " needs a finger down (down, drag...)");
+        eng::reportError(at(cmd.line) + what + " needs a finger down (down, drag...)");
         return false;
     }
 
@@ -44,26 +62,26 @@ private:
         switch (cmd.kind) {
             case CommandKind::Wait: s_.advance(framesFor(cmd.seconds)); break;
             case CommandKind::Tap:
-                if (auto p = point(cmd.points[0], cmd.line)) tap(s_, *p);
+                if (auto p = touchPoint(cmd.points[0], cmd.line)) tap(s_, *p);
                 break;
             case CommandKind::Down:
             case CommandKind::Move:
             case CommandKind::Up:
-                if (auto p = point(cmd.points[0], cmd.line)) phase(cmd.kind, *p);
+                if (auto p = touchPoint(cmd.points[0], cmd.line)) phase(cmd.kind, *p);
                 break;
             case CommandKind::Drag: {
-                auto from = point(cmd.points[0], cmd.line);
-                auto to = from ? point(cmd.points[1], cmd.line) : std::nullopt;
+                auto from = touchPoint(cmd.points[0], cmd.line);
+                auto to = from ? touchPoint(cmd.points[1], cmd.line) : std::nullopt;
                 if (to) drag(s_, *from, *to, probe(cmd), framesFor(cmd.seconds));
                 break;
             }
             case CommandKind::Glide:
                 if (!needFingerDown(cmd, "glide")) break;
-                if (auto to = point(cmd.points[0], cmd.line)) glide(s_, *to, probe(cmd), framesFor(cmd.seconds));
+                if (auto to = touchPoint(cmd.points[0], cmd.line)) glide(s_, *to, probe(cmd), framesFor(cmd.seconds));
                 break;
             case CommandKind::Rub: {
-                auto from = point(cmd.points[0], cmd.line);
-                auto to = from ? point(cmd.points[1], cmd.line) : std::nullopt;
+                auto from = touchPoint(cmd.points[0], cmd.line);
+                auto to = from ? touchPoint(cmd.points[1], cmd.line) : std::nullopt;
                 if (to) rub(s_, *from, *to, probe(cmd), framesFor(cmd.seconds), framesFor(cmd.forSeconds));
                 break;
             }
@@ -97,5 +115,10 @@ private:
 }  // namespace
 
 void playScript(Session& session, const Script& script) { ScriptPlayer(session, script.name).play(script); }
+
+bool playScript(Session& session, ScriptReader& reader) {
+    ScriptPlayer(session, reader.name()).play(reader);
+    return reader.error().empty();
+}
 
 }  // namespace sim

@@ -1,10 +1,10 @@
 // sim::run: checks everything that can be checked before the game starts
 // (script, start class, asset folder, trace file), then launches the game and
-// plays the script or the plain seconds, then the monkey.
+// plays the script or the plain seconds, then the monkey. A trace that cannot
+// be written ends the run with status 1.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "app/scene_registry.h"
@@ -36,13 +36,9 @@ std::string strictMessage(const TraceWriter& trace) {
            " error event(s); first: " + printable(trace.firstError(), 200);
 }
 
-}  // namespace
-
-Result run(const Options& options, const std::string& scriptText, const std::string& scriptName) {
-    const bool haveScript = !(scriptText.empty() && options.scriptFile.empty());
-    Script script;
-    std::string error;
-    if (haveScript && !parseScript(scriptText, scriptName, script, error)) return usageError(error);
+// Launches and plays: script (null for none) is read one command at a time
+// as it runs, so a long one costs what a short one does.
+Result play(const Options& options, std::istream* script, const std::string& scriptName) {
     if (!options.startClass.empty() && !knownSceneClass(options.startClass))
         return usageError("clinic-sim: unknown --start class '" + printable(options.startClass) + "'");
     std::error_code ec;
@@ -50,6 +46,7 @@ Result run(const Options& options, const std::string& scriptText, const std::str
         return usageError("clinic-sim: no asset folder '" + printable(assetsFolder(options), 200) + "'");
     TraceWriter trace;
     trace.keepEvents(options.keepTrace);
+    std::string error;
     if (!trace.open(options.traceFile, error)) return usageError(error);
 
     Result result;
@@ -59,9 +56,13 @@ Result run(const Options& options, const std::string& scriptText, const std::str
         session.launch();
         if (options.hero) session.setHero(*options.hero);
         if (!options.startClass.empty()) session.startScene(options.startClass);
-        if (haveScript) playScript(session, script);
-        else session.advance(framesFor(options.seconds));
-        if (!session.ended() && options.monkey > 0) {
+        if (script) {
+            ScriptReader reader(*script, scriptName);
+            if (!playScript(session, reader)) result = usageError(reader.error());
+        } else {
+            session.advance(framesFor(options.seconds));
+        }
+        if (result.exitStatus == 0 && !session.stopped() && options.monkey > 0) {
             std::string problem = runMonkey(session, options.monkey, options.tolerateAssetErrors);
             if (!problem.empty()) {
                 result.exitStatus = 1;
@@ -70,7 +71,10 @@ Result run(const Options& options, const std::string& scriptText, const std::str
         }
         assetErrors = session.assetErrorCount();
     }
-    trace.close();
+    if (!trace.close()) {
+        result.exitStatus = 1;
+        result.message = trace.failure();
+    }
     const int tolerated = options.tolerateAssetErrors ? assetErrors : 0;
     if (result.exitStatus == 0 && options.strict && trace.errorCount() > tolerated) {
         result.exitStatus = 1;
@@ -82,19 +86,33 @@ Result run(const Options& options, const std::string& scriptText, const std::str
     return result;
 }
 
+}  // namespace
+
+Result run(const Options& options, const std::string& scriptText, const std::string& scriptName) {
+    if (scriptText.empty() && options.scriptFile.empty()) return play(options, nullptr, "");
+    std::istringstream check(scriptText);
+    std::string error = checkScript(check, scriptName);
+    if (!error.empty()) return usageError(error);
+    std::istringstream script(scriptText);
+    return play(options, &script, scriptName);
+}
+
 Result runFromOptions(const Options& options) {
-    if (options.scriptFile.empty()) return run(options, "", "");
-    if (options.scriptFile == "-") {
-        std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-        return run(options, text, "stdin");
-    }
+    if (options.scriptFile.empty()) return play(options, nullptr, "");
+    // Standard input cannot be read twice: a malformed line is found when it
+    // is reached, and ends the run there.
+    if (options.scriptFile == "-") return play(options, &std::cin, "stdin");
     std::ifstream in(options.scriptFile, std::ios::binary);
     std::error_code ec;
     if (!in || std::filesystem::is_directory(options.scriptFile, ec))
         return usageError(printable(options.scriptFile, 200) + ": cannot read the script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return run(options, text.str(), options.scriptFile);
+    // Checked in full first, kept nowhere: a malformed file never launches the game.
+    std::string error = checkScript(in, options.scriptFile);
+    if (!error.empty()) return usageError(error);
+    if (in.bad()) return usageError(printable(options.scriptFile, 200) + ": cannot read the script");
+    in.clear();
+    in.seekg(0);
+    return play(options, &in, options.scriptFile);
 }
 
 }  // namespace sim

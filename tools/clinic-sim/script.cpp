@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 
 #include "engine/echo.h"
 
@@ -298,30 +299,44 @@ std::string printable(const std::string& text, size_t maxLength) {
     return out;
 }
 
+bool ScriptReader::next(Command& out) {
+    if (!error_.empty()) return false;
+    while (std::getline(in_, line_)) {
+        ++lineNumber_;
+        // Editors may start a UTF-8 file with a byte order mark.
+        if (lineNumber_ == 1 && line_.compare(0, 3, "\xEF\xBB\xBF") == 0) line_.erase(0, 3);
+        std::vector<std::string> words;
+        std::string problem;
+        out = Command();
+        out.line = lineNumber_;
+        if (!splitWords(line_, words, problem) || (!words.empty() && !parseLine(words, out, problem))) {
+            error_ = printable(name_, name_.size()) + ":" + std::to_string(lineNumber_) + ": " + problem;
+            return false;
+        }
+        if (!words.empty()) return true;
+    }
+    return false;
+}
+
+std::string checkScript(std::istream& in, const std::string& name) {
+    ScriptReader reader(in, name);
+    Command cmd;
+    while (reader.next(cmd)) {
+    }
+    return reader.error();
+}
+
 bool parseScript(const std::string& text, const std::string& name, Script& out, std::string& error) {
     out.name = name;
     out.commands.clear();
-    int lineNumber = 0;
-    // Editors may start a UTF-8 file with a byte order mark.
-    size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        ++lineNumber;
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        std::vector<std::string> words;
-        std::string problem;
-        Command cmd;
-        cmd.line = lineNumber;
-        if (!splitWords(line, words, problem) || (!words.empty() && !parseLine(words, cmd, problem))) {
-            error = printable(name, name.size()) + ":" + std::to_string(lineNumber) + ": " + problem;
-            out.commands.clear();
-            return false;
-        }
-        if (!words.empty()) out.commands.push_back(cmd);
-    }
-    return true;
+    std::istringstream in(text);
+    ScriptReader reader(in, name);
+    Command cmd;
+    while (reader.next(cmd)) out.commands.push_back(cmd);
+    if (reader.error().empty()) return true;
+    error = reader.error();
+    out.commands.clear();
+    return false;
 }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 // The driver's script language: one command a line, a '#' that begins a word
-// starts a comment, blank lines are skipped. A script is parsed in full before
-// the game starts, so a malformed one never launches it.
+// starts a comment, blank lines are skipped. A script is read one command at a
+// time as it plays, so its length costs no memory; a file is checked in full
+// before the game starts, so a malformed one never launches it.
 //
 // A point is `X Y` (design space, y up) or a picture reference
 // `@FILE[#K][+DX,DY]`; a file name with spaces is quoted: `@"hand copy.png"#2`.
@@ -14,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,8 +63,30 @@ struct Script {
     std::vector<Command> commands;
 };
 
-// Parses a whole script. On failure returns false with error set to
-// "NAME:LINE: problem" (one line, printable).
+// Reads the commands of a script from a stream, one at a time, keeping none.
+class ScriptReader {
+public:
+    // in must outlive the reader; name names the script in messages.
+    ScriptReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
+    // The next command; false at the end, and at a malformed line (error()
+    // then holds "NAME:LINE: problem", one printable line).
+    bool next(Command& out);
+    const std::string& error() const { return error_; }
+    const std::string& name() const { return name_; }
+
+private:
+    std::istream& in_;
+    std::string name_;
+    std::string line_, error_;
+    int lineNumber_ = 0;
+};
+
+// Reads a whole script and keeps nothing: "" when every line is well formed,
+// else the error of the first malformed one.
+std::string checkScript(std::istream& in, const std::string& name);
+
+// Parses a whole script into out. On failure returns false with error set as
+// ScriptReader sets it.
 bool parseScript(const std::string& text, const std::string& name, Script& out, std::string& error);
 
 // Number syntax shared with the command line: optional sign, digits with an

@@ -82,14 +82,16 @@ bool Session::startScene(const std::string& className) {
 
 bool Session::advance(int frames) {
     for (int i = 0; i < frames; ++i) {
-        if (ended()) return false;
+        if (stopped()) return false;
         director()->mainLoop();
         watchScene();
     }
-    return !ended();
+    return !stopped();
 }
 
 bool Session::ended() const { return director()->hasEnded(); }
+
+bool Session::stopped() const { return ended() || trace_.failed(); }
 
 eng::Scene* Session::scene() const { return director()->getRunningScene(); }
 

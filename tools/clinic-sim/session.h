@@ -35,10 +35,14 @@ public:
     // frame; false for an unknown class.
     bool startScene(const std::string& className);
 
-    // Advances frames (one mainLoop each); false once the game has ended the
-    // application (no frame runs after that).
+    // Advances frames (one mainLoop each); false once the run has stopped (no
+    // frame runs after that).
     bool advance(int frames = 1);
+    // The game has ended the application.
     bool ended() const;
+    // The game has ended the application or the trace can no longer be
+    // written: nothing more is played.
+    bool stopped() const;
     eng::Scene* scene() const;
     eng::Size designSize() const;
 

@@ -45,7 +45,7 @@ const std::vector<std::string>& valueOptionNames();
 std::string missingOptionValue(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions);
 
 struct Result {
-    int exitStatus = 0;            // 0 normal, 1 strict error or monkey invariant, 2 usage/script
+    int exitStatus = 0;            // 0 normal, 1 strict error, monkey invariant or trace write failure, 2 usage/script
     std::string message;           // the one-line error for status 1 and 2; for 0, the asset errors tolerated (if any)
     std::vector<eng::Json> trace;  // every trace event, in order
 };
@@ -53,12 +53,16 @@ struct Result {
 // Runs the game: launch as the platform would, the optional --start, then the
 // script text (scriptName names it in messages) or --seconds, then the monkey.
 // An empty scriptText with an empty options.scriptFile means "no script": the
-// game runs options.seconds. The trace is kept in the result and also written
-// to options.traceFile.
+// game runs options.seconds. The trace is kept in the result (unless
+// options.keepTrace is false) and also written to options.traceFile. The
+// script is checked in full before the game starts, then read a command at a
+// time as it plays.
 Result run(const Options& options, const std::string& scriptText,
            const std::string& scriptName = "script");
 
-// Runs with options.scriptFile read from disk (or standard input).
+// Runs with options.scriptFile read from disk (checked in full first, then
+// read again as it plays) or from standard input (read as it plays: a
+// malformed line ends the run there with status 2).
 Result runFromOptions(const Options& options);
 
 }  // namespace sim

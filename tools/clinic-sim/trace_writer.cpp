@@ -121,17 +121,18 @@ TraceWriter::~TraceWriter() { close(); }
 bool TraceWriter::open(const std::string& path, std::string& error) {
     close();
     if (path.empty()) return true;
-    if (path == "-") {
-        out_ = stdout;
-        return true;
-    }
-    out_ = std::fopen(path.c_str(), "wb");
-    if (!out_) {
-        error = "clinic-sim: cannot write the trace file '" + printable(path, 200) + "'";
+    if (!file_.open(path)) {
+        error = failure();
         return false;
     }
-    ownsFile_ = true;
     return true;
+}
+
+std::string TraceWriter::failure() const {
+    if (!file_.failed()) return "";
+    const std::string& path = file_.path();
+    const std::string file = path == "-" ? "the trace to standard output" : "the trace file '" + printable(path, 200) + "'";
+    return "clinic-sim: cannot write " + file + ": " + file_.reason();
 }
 
 void TraceWriter::write(const eng::Json& event) {
@@ -142,10 +143,10 @@ void TraceWriter::write(const eng::Json& event) {
         lastError_ = text != stable.end() && text->is_string() ? text->get<std::string>() : "";
         if (errors_++ == 0) firstError_ = lastError_;
     }
-    if (out_) {
+    if (file_.isOpen()) {
         std::string line = traceLine(stable);
         line += '\n';
-        std::fwrite(line.data(), 1, line.size(), out_);
+        file_.write(line);
     }
     if (keep_) events_.push_back(std::move(stable));
 }
@@ -156,19 +157,13 @@ void TraceWriter::writeFields(double t, uint64_t frame, const char* kind, const 
         eng::TraceSink::writeFields(t, frame, kind, fields, count);
         return;
     }
-    if (!out_) return;
+    if (!file_.isOpen()) return;
     line_.clear();
     appendFieldsLine(line_, t, frame, kind, fields, count);
     line_ += '\n';
-    std::fwrite(line_.data(), 1, line_.size(), out_);
+    file_.write(line_);
 }
 
-void TraceWriter::close() {
-    if (!out_) return;
-    if (ownsFile_) std::fclose(out_);
-    else std::fflush(out_);
-    out_ = nullptr;
-    ownsFile_ = false;
-}
+bool TraceWriter::close() { return file_.close(); }
 
 }  // namespace sim

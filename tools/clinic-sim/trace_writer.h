@@ -1,12 +1,12 @@
-// The trace sink of a run: keeps every event and writes it as one JSON object
-// a line. Numbers are rounded to 4 decimals so the same run gives the same
+// The trace sink of a run: keeps the events if asked and writes each as one
+// JSON object a line, every write checked. Numbers are rounded to 4 decimals so the same run gives the same
 // bytes whatever the build (no addresses, no wall clock in any event).
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/output_file.h"
 #include "engine/trace.h"
 
 namespace sim {
@@ -29,8 +29,13 @@ public:
     void writeFields(double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
                      size_t count) override;
     // Nothing but errors is wanted when the events are neither kept nor written.
-    bool recording() const override { return keep_ || out_; }
-    void close();
+    bool recording() const override { return keep_ || file_.isOpen(); }
+    // Flushes and closes the file; false when it, or any write before, failed.
+    bool close();
+    // Whether a write failed: the run should end, the trace is not whole.
+    bool failed() const { return file_.failed(); }
+    // The one line naming the file and the reason of the failure.
+    std::string failure() const;
 
     const std::vector<eng::Json>& events() const { return events_; }
     std::vector<eng::Json> takeEvents() { return std::move(events_); }
@@ -40,8 +45,7 @@ public:
     const std::string& lastError() const { return lastError_; }
 
 private:
-    std::FILE* out_ = nullptr;
-    bool ownsFile_ = false;
+    eng::OutputFile file_;
     bool keep_ = true;
     std::vector<eng::Json> events_;
     int errors_ = 0;
