@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/layout.h"
 #include "bench/scene_build.h"
 #include "engine/director.h"
 #include "engine/particles.h"
-#include "scenes/common/layout.h"
 #include "scenes/head/head_surgery.h"
 #include "tests/scenes/head/head_play.h"
 

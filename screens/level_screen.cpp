@@ -4,12 +4,12 @@
 
 #include "app/game_app.h"
 #include "app/globals.h"
+#include "app/layout.h"
 #include "app/levels.h"
 #include "app/orbisk.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/touch.h"
-#include "scenes/common/layout.h"
 #include "screens/level_story.h"
 #include "screens/main_screen.h"
 #include "screens/touch_point.h"

@@ -1,11 +1,11 @@
 #include "screens/main_screen.h"
 
 #include "app/game_app.h"
+#include "app/layout.h"
 #include "app/orbisk.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/touch.h"
-#include "scenes/common/layout.h"
 #include "screens/level_screen.h"
 #include "screens/picture_table.h"
 #include "screens/touch_point.h"

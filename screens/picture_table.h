@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/layout.h"
 #include "engine/node.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 
 // k times the mean layout factor, or (kx fx, ky fy) per axis.
 struct ScaleSpec {

@@ -2,12 +2,12 @@
 // pen that draws the cut line by itself, the cutter that cuts along it, and the
 // clamp remote. The first press of the remote sends the game back to the pen
 // for a second line and cut; the second opens the arm for the bone plates.
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/hints.h"
-#include "scenes/common/layout.h"
 
 using arm::Pic;
 using surgery::Place;

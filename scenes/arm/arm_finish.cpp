@@ -4,11 +4,11 @@
 // last tap closes the suit, slides the next button in and celebrates.
 #include <array>
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
-#include "scenes/common/layout.h"
 
 using arm::Pic;
 using surgery::Place;

@@ -2,12 +2,12 @@
 // plucker swings in, and the player carries the seven old gadgets into the
 // dustbin one by one, in any order. After the seventh the dustbin and the
 // plucker leave and the carrier brings the injection.
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/hints.h"
-#include "scenes/common/layout.h"
 
 using arm::Pic;
 using surgery::Place;

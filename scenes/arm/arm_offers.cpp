@@ -4,11 +4,11 @@
 // opens the pick-up that waits for it.
 #include <algorithm>
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/arm/arm_hints.h"
 #include "scenes/arm/arm_surgery.h"
-#include "scenes/common/layout.h"
 
 using arm::Pic;
 using surgery::Place;

@@ -2,11 +2,11 @@
 // once, the player places the first and then the second on the bone, the clamp
 // comes back down with a second remote, and a tap on its button closes the
 // clamp and the arm.
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
-#include "scenes/common/layout.h"
 
 using arm::Pic;
 using surgery::Place;

@@ -4,10 +4,10 @@
 // earlier bursts play on to their end.
 #include <array>
 
+#include "app/layout.h"
 #include "engine/director.h"
 #include "engine/random.h"
 #include "scenes/arm/arm_surgery.h"
-#include "scenes/common/layout.h"
 
 using namespace eng;
 

@@ -1,11 +1,11 @@
 // Stages 15 to 19 of the arm surgery: the stitch tool settles on the wound and
 // puts in eight staples, one a tap, stepping down the wound; then the second
 // remote comes back and its button releases the clamp and closes the glove.
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
-#include "scenes/common/layout.h"
 
 using arm::Pic;
 using surgery::Place;

@@ -2,10 +2,10 @@
 // out design point, a sound as an action and a scale per layout axis.
 #pragma once
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "scenes/common/layout.h"
 
 namespace arm {
 

@@ -4,11 +4,11 @@
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 
+#include "app/layout.h"
 #include "app/levels.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/common/hints.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/scene_touch.h"
 #include "scenes/common/surgery_frame.h"
 

@@ -5,11 +5,11 @@
 // tool return of a held stage. One finger at a time drives the scene.
 #include <algorithm>
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/hints.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/scene_touch.h"
 #include "scenes/common/surgery_frame.h"
 #include "scenes/common/tool_return.h"

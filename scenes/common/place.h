@@ -3,8 +3,8 @@
 // With the exact-fit design resolution the conversion is the identity.
 #pragma once
 
+#include "app/layout.h"
 #include "engine/geometry.h"
-#include "scenes/common/layout.h"
 
 namespace surgery {
 

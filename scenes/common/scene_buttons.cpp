@@ -1,10 +1,10 @@
 #include "scenes/common/scene_buttons.h"
 
 #include "app/globals.h"
+#include "app/navigation.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/common/surgery_frame.h"
-#include "screens/loading_screen_complete.h"
 
 namespace surgery {
 namespace {
@@ -34,7 +34,7 @@ void routeSceneButtons(eng::Node* view, const SceneButtons& buttons, eng::Vec2 p
 void nextButtonTapped(const SceneButtons& buttons) {
     eng::Director::getInstance()->audio().playEffect(buttons.tapSound);
     whichHero = buttons.nextHero;
-    eng::Director::getInstance()->replaceScene(loading_screen_complete::createScene());
+    navigation::showCompletionScreen();
 }
 
 void bringNextButton(eng::Node* next, float wait, Place to, float moveSeconds) {

@@ -2,9 +2,9 @@
 
 #include "app/game_app.h"
 #include "app/globals.h"
+#include "app/navigation.h"
 #include "app/orbisk.h"
 #include "engine/director.h"
-#include "screens/exit_popup.h"
 
 namespace surgery {
 
@@ -40,7 +40,7 @@ void openExitPopup(eng::Node* view) {
     if (open_check != 0 || !view) return;
     eng::Director* director = eng::Director::getInstance();
     pauseGame(director);
-    auto popup = Exit_PopUp_Ad_View::create();
+    eng::NodePtr popup = navigation::makeExitPopup(findNamed(view, kLevelButtonName));
     if (!popup) {
         // Nothing could close a popup that was never shown: do not stay frozen.
         resumeGame(director);
@@ -48,7 +48,6 @@ void openExitPopup(eng::Node* view) {
     }
     // The finger already down drives the scene no more until "no".
     director->touches().holdTouchInProgress();
-    if (eng::Node* level = findNamed(view, kLevelButtonName)) popup->answerLevelButton(level->weak_from_this());
     view->addChild(popup, 100);
 }
 

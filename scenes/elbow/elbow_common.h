@@ -2,9 +2,9 @@
 // effects by file name, and the sound gate of its throttled sounds.
 #pragma once
 
+#include "app/layout.h"
 #include "engine/director.h"
 #include "engine/node.h"
-#include "scenes/common/layout.h"
 
 namespace elbow {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/node.h"
-#include "scenes/common/layout.h"
 
 namespace elbow {
 

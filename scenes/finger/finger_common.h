@@ -3,10 +3,10 @@
 // of the same tool cancels.
 #pragma once
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/node.h"
-#include "scenes/common/layout.h"
 
 namespace finger {
 

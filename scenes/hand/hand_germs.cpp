@@ -4,8 +4,8 @@
 // and at most one a second.
 #include "scenes/hand/hand_surgery.h"
 
+#include "app/layout.h"
 #include "engine/action.h"
-#include "scenes/common/layout.h"
 
 using hand::Pic;
 

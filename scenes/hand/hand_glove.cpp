@@ -4,8 +4,8 @@
 // next button, which sets whichHero to 3.
 #include "scenes/hand/hand_surgery.h"
 
+#include "app/layout.h"
 #include "engine/action.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/scene_buttons.h"
 #include "scenes/common/tool_offer.h"
 

@@ -4,9 +4,9 @@
 // runs and the spray robot flies in.
 #include "scenes/hand/hand_surgery.h"
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "scenes/common/hints.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/tool_offer.h"
 
 using hand::Pic;

@@ -3,10 +3,10 @@
 // while the progress bar fills; past 90 the cut waits to be tapped.
 #include "scenes/hand/hand_surgery.h"
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/common/hints.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/rub.h"
 
 using hand::Pic;

@@ -3,11 +3,11 @@
 // listeners and the first offer; and the small helpers every step uses.
 #include "scenes/hand/hand_surgery.h"
 
+#include "app/layout.h"
 #include "app/levels.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "scenes/common/hints.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/scene_touch.h"
 #include "scenes/common/surgery_frame.h"
 #include "scenes/hand/hand_motions.h"

@@ -7,9 +7,9 @@
 // finger's moves and ends are ignored while the first one holds a tool.
 #include "scenes/hand/hand_surgery.h"
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "scenes/common/dustbin.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/scene_touch.h"
 #include "scenes/common/tool_offer.h"
 #include "scenes/common/tool_return.h"

@@ -3,7 +3,7 @@
 // old glove into the dustbin (stages 0 to 9).
 #include "scenes/hand/hand_surgery.h"
 
-#include "scenes/common/layout.h"
+#include "app/layout.h"
 #include "scenes/common/rub.h"
 
 using hand::Pic;

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "scenes/common/hints.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/praise.h"
 #include "scenes/head/head_surgery.h"
 

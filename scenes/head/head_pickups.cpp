@@ -2,8 +2,8 @@
 // once a touch begins on the tool (or its thumbnail) while it may be taken.
 // Each parks the hint, plays the tap sound and marks its tool held; those that
 // come with the carrier show the plate and send the carrier up once per offer.
+#include "app/layout.h"
 #include "engine/director.h"
-#include "scenes/common/layout.h"
 #include "scenes/head/head_surgery.h"
 
 using head::Pic;

@@ -1,8 +1,8 @@
 // Places and small targets the head surgery's step files share.
 #pragma once
 
+#include "app/layout.h"
 #include "engine/geometry.h"
-#include "scenes/common/layout.h"
 
 namespace head {
 

@@ -4,9 +4,9 @@
 #include "scenes/common/scene_touch.h"
 #include "scenes/head/head_surgery.h"
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/praise.h"
 #include "scenes/common/surgery_frame.h"
 #include "scenes/head/head_steps.h"

@@ -1,7 +1,7 @@
 // Steps 9 and 11: the bladder tool on five bladders, then the ointment on the
 // five wounds they leave. One pattern, two rows of a table.
+#include "app/layout.h"
 #include "engine/action.h"
-#include "scenes/common/layout.h"
 #include "scenes/neck/neck_motions.h"
 #include "scenes/neck/neck_steps.h"
 #include "scenes/neck/neck_surgery.h"

@@ -1,7 +1,7 @@
 // Step 23: the cotton bud rubbed over two wounds until their liquid is up.
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/particles.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/rub.h"
 #include "scenes/neck/neck_motions.h"
 #include "scenes/neck/neck_surgery.h"

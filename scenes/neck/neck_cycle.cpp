@@ -3,10 +3,10 @@
 // waits.
 #include <array>
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "scenes/neck/neck_motions.h"
 #include "scenes/neck/neck_surgery.h"
 

@@ -1,7 +1,7 @@
 // Step 33, the scanner laser over five red marks (one scan at a time), and
 // step 37, the final tool on the blisters, the celebration and the next button.
+#include "app/layout.h"
 #include "engine/action.h"
-#include "scenes/common/layout.h"
 #include "scenes/neck/neck_motions.h"
 #include "scenes/neck/neck_surgery.h"
 

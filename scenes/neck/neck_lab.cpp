@@ -1,8 +1,8 @@
 // Steps 1 to 4: the syringe into a blister, the lab syringe onto the glass
 // plate, the slide into the microscope, and the lens over the white cells.
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/progress_bar.h"
-#include "scenes/common/layout.h"
 #include "scenes/neck/neck_motions.h"
 #include "scenes/neck/neck_surgery.h"
 

@@ -1,7 +1,7 @@
 // The ten later tools' shared pick-up and return, and their two auto paths:
 // the laser pen that cuts the neck and the use tool that opens it.
+#include "app/layout.h"
 #include "engine/action.h"
-#include "scenes/common/layout.h"
 #include "scenes/neck/neck_motions.h"
 #include "scenes/neck/neck_steps.h"
 #include "scenes/neck/neck_surgery.h"

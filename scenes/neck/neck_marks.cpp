@@ -1,8 +1,8 @@
 // Steps 27, 29 and 31: a held tool brought over a row of marks one by one
 // (current tool on three spots, second laser on five burns, blood remover on
 // the five blood spots the burns leave). One shape, three rows of a table.
+#include "app/layout.h"
 #include "engine/action.h"
-#include "scenes/common/layout.h"
 #include "scenes/neck/neck_motions.h"
 #include "scenes/neck/neck_surgery.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "app/layout.h"
 #include "engine/director.h"
-#include "scenes/common/layout.h"
 
 namespace neck {
 

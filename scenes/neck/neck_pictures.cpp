@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "scenes/common/layout.h"
+#include "app/layout.h"
 #include "scenes/common/picture_rows.h"
 
 namespace neck {

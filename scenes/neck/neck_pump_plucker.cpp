@@ -1,7 +1,7 @@
 // Steps 19 and 21: the pump over three yellow dirt spots, and the plucker
 // carrying four glass pieces to the dustbin on the right.
+#include "app/layout.h"
 #include "engine/action.h"
-#include "scenes/common/layout.h"
 #include "scenes/neck/neck_motions.h"
 #include "scenes/neck/neck_surgery.h"
 

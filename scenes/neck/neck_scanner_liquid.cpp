@@ -1,7 +1,7 @@
 // Steps 5 and 7: the scanner on the neck with its on-button, and the green
 // liquid on four spots.
+#include "app/layout.h"
 #include "engine/action.h"
-#include "scenes/common/layout.h"
 #include "scenes/neck/neck_motions.h"
 #include "scenes/neck/neck_surgery.h"
 

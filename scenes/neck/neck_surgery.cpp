@@ -3,12 +3,12 @@
 // that the steps share.
 #include "scenes/neck/neck_surgery.h"
 
+#include "app/layout.h"
 #include "app/levels.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/progress_bar.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/surgery_frame.h"
 #include "scenes/common/tool_return.h"
 #include "scenes/neck/neck_motions.h"

@@ -2,10 +2,10 @@
 // pieces wired to their pictures, the listeners and the first offer.
 #include "scenes/palm/palm_surgery.h"
 
+#include "app/layout.h"
 #include "app/levels.h"
 #include "engine/action.h"
 #include "engine/director.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/surgery_frame.h"
 
 using palm::Pic;

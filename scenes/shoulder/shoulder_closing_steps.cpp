@@ -3,9 +3,9 @@
 // sewing machine four stitches in tap series, and three hand parts are
 // dragged onto their places, after which the celebration brings the next
 // button.
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
-#include "scenes/common/layout.h"
 #include "scenes/shoulder/shoulder_offers.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 

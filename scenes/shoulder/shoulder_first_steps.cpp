@@ -1,10 +1,10 @@
 // The first steps of the shoulder surgery: the start marker opens the zoom
 // view, the scissors rub the wound, the spray robot sprays the liquid and the
 // scissors rub it away. A rub ends on the move that brings its meter to 100 %.
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/progress_bar.h"
-#include "scenes/common/layout.h"
 #include "scenes/shoulder/shoulder_offers.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 

@@ -4,11 +4,11 @@
 // open the clamp, and the tweezer lifts the cracked bone into the dustbin.
 #include <algorithm>
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "scenes/shoulder/shoulder_offers.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 

@@ -1,11 +1,11 @@
 // Tool offers and hints of the shoulder surgery: the carrier and each stage's
 // thumbnail, the exits after a finished step, the hint hand's paths and the
 // tap pointer's bounce.
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/progress_bar.h"
 #include "scenes/common/hints.h"
-#include "scenes/common/layout.h"
 #include "scenes/shoulder/shoulder_offers.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/shoulder_tools.h"

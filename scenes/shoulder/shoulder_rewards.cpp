@@ -3,11 +3,11 @@
 // next button.
 #include <array>
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/particles.h"
 #include "engine/random.h"
-#include "scenes/common/layout.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 
 using namespace shoulder;

@@ -4,12 +4,12 @@
 #include "scenes/common/scene_touch.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "scenes/common/hints.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/surgery_frame.h"
 #include "scenes/shoulder/shoulder_tools.h"
 

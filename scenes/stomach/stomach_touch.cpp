@@ -6,12 +6,12 @@
 
 #include "app/globals.h"
 #include "app/levels.h"
+#include "app/navigation.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "scenes/common/surgery_frame.h"
 #include "scenes/stomach/stomach_common.h"
 #include "scenes/stomach/stomach_surgery.h"
-#include "screens/loading_screen_complete.h"
 
 using namespace stomach;
 using namespace eng;
@@ -120,7 +120,7 @@ void StomachSurgery::tapTopButtons() {
     if (buttonAnswers(Pic::NextButton)) {
         playSound("button_tap_new.mp3");
         whichHero = levels::followingScene("StomachSurgery");
-        Director::getInstance()->replaceScene(loading_screen_complete::createScene());
+        navigation::showCompletionScreen();
     }
     if (buttonAnswers(Pic::MoreGamesButton)) surgery::moreGamesTapped("button_tap_new.mp3");
     if (buttonAnswers(Pic::LevelButton)) surgery::levelButtonTapped(this);

@@ -2,8 +2,8 @@
 // sound effects by file name.
 #pragma once
 
+#include "app/layout.h"
 #include "engine/director.h"
-#include "scenes/common/layout.h"
 
 namespace wrist {
 

@@ -1,8 +1,8 @@
 #include "scenes/wrist/wrist_pictures.h"
 
+#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "scenes/common/picture_rows.h"
 
 namespace wrist {

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "scenes/common/layout.h"
+#include "app/layout.h"
 #include "tests/scenes/arm/arm_fixture.h"
 
 namespace armtest {

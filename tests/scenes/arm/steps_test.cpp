@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/layout.h"
 #include "scenes/arm/arm_hints.h"
-#include "scenes/common/layout.h"
 #include "tests/scenes/arm/arm_fixture.h"
 
 namespace armtest {

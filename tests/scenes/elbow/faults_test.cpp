@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/layout.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "tests/scenes/elbow/elbow_fixture.h"
 #include "tests/support/surgery_fixture.h"
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "app/layout.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "tests/scenes/elbow/elbow_fixture.h"
 
 namespace {

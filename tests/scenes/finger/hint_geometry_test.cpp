@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "app/layout.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "scenes/finger/finger_common.h"
 #include "tests/scenes/finger/finger_fixture.h"
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "app/layout.h"
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "scenes/finger/finger_common.h"
 #include "tests/scenes/finger/finger_fixture.h"
 #include "tests/support/target_play.h"

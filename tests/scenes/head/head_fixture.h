@@ -3,9 +3,9 @@
 // with the base).
 #pragma once
 
+#include "app/layout.h"
 #include "engine/director.h"
 #include "engine/node.h"
-#include "scenes/common/layout.h"
 #include "tests/scenes/head/head_play.h"
 #include "tests/support/surgery_fixture.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/layout.h"
 #include "engine/label.h"
 #include "engine/random.h"
-#include "scenes/common/layout.h"
 #include "tests/scenes/neck/neck_fixture.h"
 
 namespace necktest {

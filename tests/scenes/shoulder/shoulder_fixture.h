@@ -2,10 +2,10 @@
 // its state and pictures, and touches handed to the scene's own listener.
 #pragma once
 
+#include "app/layout.h"
 #include "engine/director.h"
 #include "engine/progress_bar.h"
 #include "engine/view.h"
-#include "scenes/common/layout.h"
 #include "tests/scenes/shoulder/shoulder_play.h"
 #include "tests/support/surgery_fixture.h"
 

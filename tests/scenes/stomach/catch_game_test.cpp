@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/layout.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "tests/scenes/stomach/stomach_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The faults the stomach surgery mends, each shown by the case that broke it.
 #include <gtest/gtest.h>
 
+#include "app/layout.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "tests/scenes/stomach/stomach_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "app/layout.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "tests/scenes/stomach/stomach_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
+#include "app/layout.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "tests/scenes/wrist/wrist_fixture.h"
 
 namespace wristtest {

@@ -7,10 +7,10 @@
 #include <ostream>
 
 #include "app/globals.h"
+#include "app/layout.h"
 #include "engine/label.h"
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
-#include "scenes/common/layout.h"
 #include "tests/scenes/wrist/wrist_fixture.h"
 
 namespace wristtest {

@@ -1,4 +1,4 @@
-#include "scenes/common/layout.h"
+#include "app/layout.h"
 
 #include "engine/director.h"
 
