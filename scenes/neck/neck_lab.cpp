@@ -110,6 +110,7 @@ void Neck_Surgery::slideBegan() {
     if (!s_.slideReady || s_.of(Tool::LabSyringe) != kDone || s_.of(Tool::Slide) == kDone) return;
     s_.of(Tool::Slide) = kHeld;
     play("touch_.mp3");
+    endReturn(Pic::Slide);
     pic(Pic::BloodDrop)->setVisible(false);
     pic(Pic::GlassPlate)->setVisible(false);
     pic(Pic::Slide)->setOpacity(255);
@@ -135,7 +136,7 @@ void Neck_Surgery::slideEnded() {
     play("tool_fly_back copy.mp3");
     loopHint(pic(Pic::LabHint),
              {wait(1), moveTo(387, 201, 1), kShow, moveTo(116, 319, 1), wait(1), kHide, moveTo(387, 201, 0.1f)});
-    pic(Pic::Slide)->runAction(eng::sequence(eng::moveTo(0.1f, layout::point(541, 188)), eng::hide()));
+    pic(Pic::Slide)->runAction(eng::sequence(eng::moveTo(0.1f, layout::point(541, 188)), eng::hide()))->setTag(kReturnTag);
     pic(Pic::BloodDrop)->setVisible(true);
     pic(Pic::GlassPlate)->setVisible(true);
 }

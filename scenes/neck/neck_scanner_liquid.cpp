@@ -82,6 +82,7 @@ void Neck_Surgery::greenBegan() {
         return;
     s_.of(Tool::GreenLiquid) = kHeld;
     play("touch_.mp3");
+    endReturn(Pic::GreenTool);
 }
 
 void Neck_Surgery::greenMoved() {
@@ -135,5 +136,5 @@ void Neck_Surgery::treatSpot(int i) {
 void Neck_Surgery::greenEnded() {
     s_.of(Tool::GreenLiquid) = kReady;
     play("tool_fly_back copy.mp3");
-    pic(Pic::GreenTool)->runAction(eng::moveTo(0.5f, layout::point(399, 768)));
+    pic(Pic::GreenTool)->runAction(eng::moveTo(0.5f, layout::point(399, 768)))->setTag(kReturnTag);
 }
