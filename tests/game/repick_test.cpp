@@ -86,6 +86,18 @@ const Repick kTools[] = {
     {"NeckBloodRemover", "Neck_Surgery", "neck", "blood remover", "Neck_blood_remove_tool_thumb.png", 1, "Neck_blood_remove_tool.png", 1, 650, 250},
     {"NeckScanLaser", "Neck_Surgery", "neck", "scanner laser", "Neck_scaner_laser_thumb.png", 1, "Neck_scaner_laser_use_1.png", 1, 650, 250},
     {"NeckFinal", "Neck_Surgery", "neck", "final tool", "Neck_thumb_g.png", 1, "Neck_use.png", 1, 650, 250},
+    // arm
+    {"ArmInjection", "Armsurgery", "arm", "injection", "as_injection_panel.png", 2, "as_useinjection-1.png", 1, 250, 800},
+    {"ArmPen", "Armsurgery", "arm", "pen", "as_panel_pen.png", 2, "as_use_pen.png", 1, 250, 800},
+    {"ArmCutter", "Armsurgery", "arm", "cutter", "as_cutter-tool-panel.png", 2, "as_cutter-tool_use.png", 1, 250, 800},
+    {"ArmFirstPlate", "Armsurgery", "arm", "first plate", "as_boneplate_panel_1.png", 2, "as_boneplate-1.png", 1, 250, 800},
+    {"ArmSecondPlate", "Armsurgery", "arm", "second plate", "as_boneplate_panel_1.png", 3, "as_boneplate-2.png", 1, 250, 800},
+    {"ArmStitchTool", "Armsurgery", "arm", "stitch tool", "handstitchestool_panel.png", 2, "handstitchestool1.png", 1, 250, 800},
+    {"ArmGloveStitches", "Armsurgery", "arm", "glove stitches", "as_gloves-stitches-tool-panel.png", 2, "as_gloves-stitches-tool.png", 1, 250, 800},
+    {"ArmFirstGadget", "Armsurgery", "arm", "first gadget", "as_newgadget_panel_1.png", 2, "as_newgadget_1.png", 1, 250, 800},
+    {"ArmSecondGadget", "Armsurgery", "arm", "second gadget", "as_newgadget_panel_2.png", 2, "as_newgadget_2.png", 1, 250, 800},
+    {"ArmThirdGadget", "Armsurgery", "arm", "third gadget", "as_newgadget_panel_3.png", 2, "as_newgadget_3.png", 1, 250, 800},
+    {"ArmFourthGadget", "Armsurgery", "arm", "fourth gadget", "as_newgadget_panel_4.png", 2, "as_newgadget_4.png", 1, 250, 800},
 };
 
 INSTANTIATE_TEST_SUITE_P(
