@@ -88,7 +88,8 @@ void Armsurgery::moveInjection() {
     node(Pic::UseInjection1)->setPosition(s_.touchPoint);
     stopAndHide(Pic::TapHand);
     node(Pic::InjectionTipSensor)->setPosition(s_.touchPoint + surgery::scaledOffset(-71, -82));
-    if (!boxHas(Pic::InjectionTipSensor, P(408, 352))) return;
+    // The needle's tip on the ring the player sees.
+    if (!boxHas(Pic::Indicator, node(Pic::InjectionTipSensor)->getPosition())) return;
 
     s_.plateShown = 0;
     stopAndHide(Pic::DistHand);
@@ -209,7 +210,9 @@ void Armsurgery::moveCutter() {
 // --- stage 9: the remote's button -------------------------------------------------------------------
 
 Armsurgery::Answer Armsurgery::pressRemote() {
-    if (!boxHas(Pic::ClampBtnRight, s_.touchPoint)) return Answer::None;
+    // The button drawn on the remote, or the place its pointer shows.
+    if (!shownBoxHas(Pic::ClampRemoteBtn, s_.touchPoint) && !boxHas(Pic::ClampBtnRight, s_.touchPoint))
+        return Answer::None;
     stopAndHide(Pic::Link);
     audio().playEffect("button_tap_new.mp3");
     stopAndHide(Pic::TapHand);

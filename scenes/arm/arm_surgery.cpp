@@ -105,6 +105,11 @@ ProgressBar* Armsurgery::bar(Pic role) const { return static_cast<ProgressBar*>(
 
 bool Armsurgery::boxHas(Pic role, Vec2 point) const { return node(role)->getBoundingBox().containsPoint(point); }
 
+bool Armsurgery::shownBoxHas(Pic role, Vec2 point) const {
+    const eng::Node* parent = node(role)->getParent();
+    return node(role)->getBoundingBox().containsPoint(parent->convertToNodeSpace(convertToWorldSpace(point)));
+}
+
 bool Armsurgery::boxMeets(Pic a, Pic b) const {
     return node(a)->getBoundingBox().intersectsRect(node(b)->getBoundingBox());
 }

@@ -82,10 +82,10 @@ const HintCase kHints[] = {
     {"GloveStitchesTool", true, 2, Pic::GlovesStitchesTool, Pic::Count, 392, 601, false},
     {"FirstPlate", true, 3, Pic::Boneplate1, Pic::Count, 341, 417, false},
     {"SecondPlate", true, 4, Pic::Boneplate2, Pic::Count, 438, 480, false},
-    {"FirstGadget", true, 55, Pic::Newgadget1, Pic::Count, 515, 178, false},
-    {"SecondGadget", true, 2, Pic::Newgadget2, Pic::Count, 388, 663, false},
-    {"ThirdGadget", true, 50, Pic::Newgadget3, Pic::Count, 395, 474, false},
-    {"FourthGadget", true, 1, Pic::Newgadget4, Pic::Count, 392, 477, false},
+    {"FirstGadgetOntoItsGhost", true, 61, Pic::Count, Pic::NewgadgetGhost1, 0, 0, false},
+    {"SecondGadgetOntoItsGhost", true, 62, Pic::Count, Pic::NewgadgetGhost2, 0, 0, false},
+    {"ThirdGadgetOntoItsGhost", true, 63, Pic::Count, Pic::NewgadgetGhost3, 0, 0, false},
+    {"FourthGadgetOntoItsGhost", true, 64, Pic::Count, Pic::NewgadgetGhost4, 0, 0, false},
 };
 
 class HintEnd : public ArmTest, public ::testing::WithParamInterface<HintCase> {};
