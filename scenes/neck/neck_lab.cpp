@@ -62,7 +62,7 @@ void Neck_Surgery::syringeEnded() {
     s_.of(Tool::Syringe) = kReady;
     returnToThumbnail(Pic::SyringeInHand, Pic::SyringeThumb, s_.returnPosition);
     loopHint(pic(Pic::SyringeHint),
-             {wait(1), moveTo(277, 155, 1), kShow, moveTo(488, 292, 1), wait(0.5f), kHide, moveTo(277, 155, 0.1f)});
+             {wait(1), moveTo(277, 155, 1), kShow, moveTo(kSyringeHintEndX, kSyringeHintEndY, 1), wait(0.5f), kHide, moveTo(277, 155, 0.1f)});
 }
 
 // --- stage 2: lab syringe onto the glass plate ---------------------------------------------
@@ -100,7 +100,7 @@ void Neck_Surgery::labEnded() {
     s_.of(Tool::LabSyringe) = kReady;
     returnToThumbnail(Pic::LabInHand, Pic::LabThumb, s_.secondReturnPosition);
     loopHint(pic(Pic::LabHint),
-             {wait(1), moveTo(253, 198, 1), kShow, moveTo(471, 199, 1), wait(0.5f), kHide, moveTo(253, 198, 0.1f)});
+             {wait(1), moveTo(253, 198, 1), kShow, moveTo(kLabHintEndX, kLabHintEndY, 1), wait(0.5f), kHide, moveTo(253, 198, 0.1f)});
 }
 
 // --- stage 3: the slide into the microscope ---------------------------------------------------

@@ -1,0 +1,149 @@
+// Every carry of the neck surgery takes what is brought onto the target the
+// player sees, and only that: the tool taken from its plate and carried so
+// that its tip (a carried part: its middle) lies on the blister, plate, ring,
+// spot or wound counts; the same carry ending 150 points or more outside that
+// picture does not; a finger that follows the step's hint to where the hint
+// ends counts.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "scenes/common/layout.h"
+#include "tests/scenes/neck/neck_fixture.h"
+
+namespace necktest {
+namespace {
+
+struct TargetCase {
+    const char* name;
+    const char* step;
+    Pic thumbnail;  // where the tool is taken
+    Pic tip;        // the picture whose middle must lie on the target
+    Pic target;     // what the player sees as the target; Count: the place (x, y, w, h)
+    Pic hint;       // the hand or pointer that shows the step; Count: none
+    Tool tool;
+    int neck::State::*count;  // what a hit adds to; nullptr: the tool is done
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+
+const TargetCase kTargets[] = {
+    {"Syringe", "syringe", Pic::SyringeThumb, Pic::SyringeTip, Pic::Blister2, Pic::SyringeHint, Tool::Syringe, nullptr},
+    {"LabSyringe", "lab", Pic::LabThumb, Pic::LabTip, Pic::GlassPlate, Pic::LabHint, Tool::LabSyringe, nullptr},
+    {"Slide", "slide", Pic::Slide, Pic::Slide, Pic::Microscope, Pic::LabHint, Tool::Slide, nullptr},
+    // The scanner's place on the neck has no picture of its own.
+    {"Scanner", "scanner", Pic::ScannerThumb, Pic::ScannerInHand, Pic::Count, Pic::ScannerHint, Tool::Scanner, nullptr,
+     410, 252, 100, 100},
+    {"GreenLiquid", "green liquid", Pic::GreenTool, Pic::SharedTip, Pic::Green1, Pic::Count, Tool::GreenLiquid,
+     &neck::State::spotCount},
+    {"Bladder", "bladder", Pic::BladderThumb, Pic::SharedTip, Pic::Bladder2, Pic::Count, Tool::Bladder,
+     &neck::State::bladderCount},
+    {"Ointment", "ointment", Pic::OintmentThumb, Pic::SharedTip, Pic::Wound2, Pic::Count, Tool::Ointment,
+     &neck::State::ointmentCount},
+    {"LaserPen", "laser pen", Pic::LaserPenThumb, Pic::LaserPen, Pic::StartRing, Pic::NeckPointer, Tool::LaserPen,
+     nullptr},
+    {"UseTool", "use tool", Pic::UseThumb, Pic::UseTool, Pic::StartRing, Pic::NeckPointer, Tool::UseTool, nullptr},
+};
+
+// How far p lies outside the box (0 inside).
+float outside(const eng::Rect& box, eng::Vec2 p) {
+    const float dx = std::max({box.minX() - p.x, 0.f, p.x - box.maxX()});
+    const float dy = std::max({box.minY() - p.y, 0.f, p.y - box.maxY()});
+    return std::hypot(dx, dy);
+}
+
+class NeckTarget : public NeckTest, public ::testing::WithParamInterface<TargetCase> {
+protected:
+    eng::Vec2 grip_;  // the tip's place relative to the finger
+
+    eng::Vec2 centre(Pic role) { return node(role)->getBoundingBox().center(); }
+    eng::Rect targetBox() {
+        const TargetCase& c = GetParam();
+        if (c.target != Pic::Count) return node(c.target)->getBoundingBox();
+        const eng::Vec2 corner = layout::point(c.x, c.y);
+        return eng::Rect(corner.x, corner.y, c.w, c.h);
+    }
+    int progress() {
+        const TargetCase& c = GetParam();
+        return c.count ? state().*c.count : tool(c.tool) == neck::kDone;
+    }
+    // Takes the tool and moves once, so that the tip follows the finger.
+    eng::Vec2 take() {
+        const eng::Vec2 start = centre(GetParam().thumbnail);
+        game.down(start);
+        game.move(start);
+        grip_ = centre(GetParam().tip) - start;
+        return start;
+    }
+    // Ten moves from `from` to `to`, as a carrying finger makes them.
+    void carry(eng::Vec2 from, eng::Vec2 to) {
+        for (int i = 1; i <= 10; ++i) game.move(from + (to - from) * (static_cast<float>(i) / 10));
+    }
+    // Where the hint's hand rests last before it hides (or, for a pointer
+    // that pulses in place, where it stands), watched for up to 6 s.
+    std::optional<eng::Vec2> hintEnd(Pic hint) {
+        eng::Node* hand = node(hint);
+        std::optional<eng::Vec2> last;
+        for (int frame = 0; frame < 360; ++frame) {
+            if (hand->isVisible()) last = hand->getPosition();
+            else if (last) return last;
+            game.frames(1);
+        }
+        return last;
+    }
+};
+
+TEST_P(NeckTarget, TipOnTheVisibleTargetCounts) {
+    const TargetCase& c = GetParam();
+    arriveAt(c.step);
+    ASSERT_EQ(tool(c.tool), neck::kReady);
+    if (c.target != Pic::Count) {
+        ASSERT_TRUE(node(c.target)->isVisible()) << "the player sees no target";
+    }
+    const int before = progress();
+    const eng::Vec2 start = take();
+    EXPECT_EQ(progress(), before) << "taken and done at once";
+    const eng::Vec2 finger = targetBox().center() - grip_;
+    carry(start, finger);
+    EXPECT_NE(progress(), before) << "the tool on its target was not taken";
+    game.up(finger);
+}
+
+TEST_P(NeckTarget, TipFarOutsideTheTargetDoesNotCount) {
+    const TargetCase& c = GetParam();
+    arriveAt(c.step);
+    const int before = progress();
+    const eng::Rect box = targetBox();
+    const eng::Vec2 start = take();
+    // From the target back towards where the tool was taken, until 150
+    // points outside the target's picture.
+    const eng::Vec2 back = start + grip_ - box.center();
+    const eng::Vec2 dir = back * (1 / std::hypot(back.x, back.y));
+    eng::Vec2 miss = box.center();
+    while (outside(box, miss) < 155) miss = miss + dir;
+    carry(start, miss - grip_);
+    EXPECT_EQ(progress(), before) << "counted " << outside(box, centre(c.tip)) << " points outside the target";
+    game.up(miss - grip_);
+}
+
+TEST_P(NeckTarget, TheHintEndsWhereTheDropCounts) {
+    const TargetCase& c = GetParam();
+    if (c.hint == Pic::Count) GTEST_SKIP() << "the step shows no hint";
+    arriveAt(c.step);
+    const std::optional<eng::Vec2> end = hintEnd(c.hint);
+    ASSERT_TRUE(end) << "the hint never shows";
+    const int before = progress();
+    const eng::Vec2 start = take();
+    carry(start, *end);
+    EXPECT_NE(progress(), before) << "a finger at the hint's end (" << end->x << ", " << end->y << ") does not count";
+    game.up(*end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Neck, NeckTarget, ::testing::ValuesIn(kTargets),
+                         [](const ::testing::TestParamInfo<TargetCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace necktest
