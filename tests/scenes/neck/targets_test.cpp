@@ -46,6 +46,18 @@ const TargetCase kTargets[] = {
     {"LaserPen", "laser pen", Pic::LaserPenThumb, Pic::LaserPen, Pic::StartRing, Pic::NeckPointer, Tool::LaserPen,
      nullptr},
     {"UseTool", "use tool", Pic::UseThumb, Pic::UseTool, Pic::StartRing, Pic::NeckPointer, Tool::UseTool, nullptr},
+    {"Pump", "pump", Pic::PumpThumb, Pic::SharedTip, Pic::Dirt2, Pic::Count, Tool::Pump, &neck::State::dirtCount},
+    {"CurrentTool", "current tool", Pic::CurrentThumb, Pic::SharedTip, Pic::Current2, Pic::Count, Tool::Current,
+     &neck::State::currentCount},
+    {"SecondLaser", "second laser", Pic::Laser2Thumb, Pic::SharedTip, Pic::Burn2, Pic::Count, Tool::Laser2,
+     &neck::State::laser2Count},
+    {"BloodRemover", "blood remover", Pic::BloodThumb, Pic::SharedTip, Pic::Blood2, Pic::Count, Tool::BloodRemover,
+     &neck::State::bloodCount},
+    {"ScannerLaser", "scanner laser", Pic::ScanLaserThumb, Pic::ScanLaser, Pic::Red2, Pic::Count, Tool::ScanLaser,
+     &neck::State::markCount},
+    // The final tool goes onto the healed blisters' place, where its hint points.
+    {"FinalTool", "final tool", Pic::FinalThumb, Pic::FinalTool, Pic::Count, Pic::FinalHint, Tool::Final, nullptr, 395,
+     256, 40, 40},
 };
 
 // How far p lies outside the box (0 inside).
@@ -144,6 +156,34 @@ TEST_P(NeckTarget, TheHintEndsWhereTheDropCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Neck, NeckTarget, ::testing::ValuesIn(kTargets),
                          [](const ::testing::TestParamInfo<TargetCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace necktest
+
+namespace necktest {
+namespace {
+
+// The cotton bud needs many rubbing moves over a wound; only moves whose tip
+// lies on the wound raise its liquid.
+TEST_F(NeckTest, CottonRubCountsOnlyMovesOverTheWound) {
+    arriveAt("cotton bud");
+    eng::Node* wound = node(Pic::CottonWound1);
+    eng::Node* liquid = node(Pic::CottonLiquid1);
+    ASSERT_TRUE(wound->isVisible());
+    const eng::Vec2 start = node(Pic::CottonThumb)->getBoundingBox().center();
+    game.down(start);
+    game.move(start);
+    const eng::Vec2 grip = node(Pic::SharedTip)->getPosition() - start;
+    const eng::Rect box = wound->getBoundingBox();
+    // Rubbing 150 points and more beside the wound, on the side of the plate.
+    const eng::Vec2 beside = eng::Vec2(box.minX() - 175, box.center().y);  // the wiggle keeps it 155 away
+    const int liquidBefore = liquid->getOpacity();
+    for (int i = 0; i < 30; ++i) game.move(beside - grip + eng::Vec2(i % 2 ? 20.f : -20.f, 0));
+    EXPECT_EQ(liquid->getOpacity(), liquidBefore) << "rubbing beside the wound raised its liquid";
+    for (int i = 0; i < 30; ++i) game.move(box.center() - grip + eng::Vec2(i % 2 ? 8.f : -8.f, 0));
+    EXPECT_GE(liquid->getOpacity(), liquidBefore + 25) << "rubbing on the wound did not raise its liquid";
+    game.up(box.center() - grip);
+}
 
 }  // namespace
 }  // namespace necktest
