@@ -206,3 +206,66 @@ INSTANTIATE_TEST_SUITE_P(Arm, ArmTapTarget, ::testing::ValuesIn(kTaps),
 
 }  // namespace
 }  // namespace armtest
+
+namespace armtest {
+namespace {
+
+// --- the plucker and the old gadgets ---------------------------------------------------------------
+
+class PluckerTargets : public ArmTest {
+protected:
+    eng::Vec2 grip_;  // the tip sensor's place relative to the finger
+
+    void takePlucker() {
+        game.reachArrived("old gadgets");
+        const eng::Vec2 start = game.at("as_pluker_front.png") + eng::Vec2(-68, -124);
+        game.down(start);
+        game.move(start);
+        finger_ = start;
+        grip_ = pic(Pic::PlukerTipSensor)->getPosition() - start;
+    }
+    void tipTo(eng::Vec2 tip) { fingerTo(tip - grip_); }
+    void fingerTo(eng::Vec2 to) {
+        for (int i = 1; i <= 10; ++i) game.move(finger_ + (to - finger_) * (static_cast<float>(i) / 10));
+        finger_ = to;
+    }
+    float nearestGadget(eng::Vec2 p) {
+        float nearest = 1e9f;
+        for (int k = 1; k <= 7; ++k) nearest = std::min(nearest, outside(pic(nth(Pic::OldGadget1, k))->getBoundingBox(), p));
+        return nearest;
+    }
+    eng::Vec2 finger_;
+};
+
+TEST_F(PluckerTargets, TheTipOnAGadgetGrabsItAndFarFromAllGrabsNone) {
+    takePlucker();
+    const eng::Vec2 gadget = centre(Pic::OldGadget5);
+    const eng::Vec2 away = gadget + eng::Vec2(0, 400);
+    ASSERT_GE(nearestGadget(away), 150);
+    tipTo(away);
+    EXPECT_EQ(state().holdingGadget, 0) << "grabbed a gadget " << nearestGadget(away) << " points away";
+    tipTo(gadget);
+    EXPECT_EQ(state().holdingGadget, 1);
+    EXPECT_EQ(state().heldGadget, 5);
+    game.up(finger_);
+}
+
+TEST_F(PluckerTargets, AGadgetOverTheBinGoesInAndBesideItDoesNot) {
+    takePlucker();
+    tipTo(centre(Pic::OldGadget5) + eng::Vec2(0, 98));
+    tipTo(centre(Pic::OldGadget5));
+    ASSERT_EQ(state().heldGadget, 5);
+    game.wait(1);  // the bin comes in
+    const eng::Rect bin = pic(Pic::Dustbin)->getBoundingBox();
+    const eng::Vec2 hang = centre(Pic::OldGadget5) - finger_;
+    const eng::Vec2 beside(bin.maxX() + 160, bin.center().y);
+    fingerTo(beside - hang);
+    EXPECT_EQ(state().oldGadgetsRemoved, 0) << "binned " << outside(bin, centre(Pic::OldGadget5)) << " points beside";
+    // The middle of the bin's part on the screen.
+    fingerTo(eng::Vec2((std::max(bin.minX(), 0.f) + bin.maxX()) / 2, bin.center().y) - hang);
+    EXPECT_EQ(state().oldGadgetsRemoved, 1) << "a gadget over the bin was not binned";
+    game.up(finger_);
+}
+
+}  // namespace
+}  // namespace armtest
