@@ -187,3 +187,37 @@ TEST_F(NeckTest, CottonRubCountsOnlyMovesOverTheWound) {
 
 }  // namespace
 }  // namespace necktest
+
+namespace necktest {
+namespace {
+
+// The plucker's tip takes a glass piece it lies on and none far from all of
+// them; the piece goes into the bin the player sees, and not beside it.
+TEST_F(NeckTest, PluckerTakesAPieceAndBinsItOnlyOverTheBin) {
+    arriveAt("plucker");
+    const eng::Vec2 start = node(Pic::PluckerThumb)->getBoundingBox().center();
+    game.down(start);
+    game.move(start);
+    eng::Vec2 finger = start;
+    auto fingerTo = [&](eng::Vec2 to) {
+        for (int i = 1; i <= 10; ++i) game.move(finger + (to - finger) * (static_cast<float>(i) / 10));
+        finger = to;
+    };
+    const eng::Vec2 grip = node(Pic::SharedTip)->getPosition() - start;
+    const eng::Rect piece = node(Pic::Piece4)->getBoundingBox();
+    fingerTo(eng::Vec2(piece.center().x, piece.maxY() + 160) - grip);
+    EXPECT_EQ(state().carrying, 0) << "took a piece 150 points away";
+    fingerTo(piece.center() - grip);
+    ASSERT_EQ(state().heldPiece, 4);
+    game.wait(1);  // the bin has come in
+    const eng::Rect bin = node(Pic::Dustbin)->getBoundingBox();
+    const eng::Vec2 hang = node(Pic::Piece4)->getBoundingBox().center() - finger;
+    fingerTo(eng::Vec2(bin.minX() - 160, bin.center().y) - hang);
+    EXPECT_EQ(state().binCount, 0) << "binned beside the bin";
+    fingerTo(bin.center() - hang);
+    EXPECT_EQ(state().binCount, 1) << "a piece over the bin was not binned";
+    game.up(finger);
+}
+
+}  // namespace
+}  // namespace necktest
