@@ -180,7 +180,8 @@ void Armsurgery::pointAtTheSuit() {
     node(Pic::Indicator)->setPosition(P(184, 571));
     node(Pic::Indicator)->setLocalZOrder(20);
     Node* sensor = node(Pic::FinalTapSensor);
-    sensor->setScale(10 * layout::factorX(), 15 * layout::factorY());
+    // Round the pointer's place and no wider: a sensor ten times its size took taps on half the screen.
+    sensor->setScale(3 * layout::factorX(), 3 * layout::factorY());
     sensor->setPosition(P(166, 597));
     sensor->setVisible(false);
 }

@@ -161,6 +161,7 @@ const TapCase kTaps[] = {
     {"SecondRemoteCloses", "clamp closing", Pic::ClampRemoteBtn2, kCloseClampWaiting},
     {"Staple", "staples", Pic::Handstitchestool1, kStapleTap},
     {"SecondRemoteReleases", "clamp release", Pic::ClampRemoteBtn2, kReleaseClampWaiting},
+    {"LastTapOnThePointer", "last tap", Pic::TapHand, kLastTap},
 };
 
 class ArmTapTarget : public ArmTest, public ::testing::WithParamInterface<TapCase> {
@@ -191,14 +192,17 @@ TEST_P(ArmTapTarget, ATapFarBesideItDoesNot) {
     const TapCase& c = GetParam();
     game.reachArrived(c.step);
     const eng::Rect box = seenBox(c.seen);
-    // Towards the middle of the screen, 150 points and more outside the picture.
-    eng::Vec2 dir = P(384, 512) - box.center();
-    const float length = std::hypot(dir.x, dir.y);
-    dir = length > 1 ? dir * (1 / length) : eng::Vec2(1, 0);
-    eng::Vec2 miss = box.center();
-    while (outside(box, miss) < 155) miss = miss + dir;
-    game.tap(miss);
-    EXPECT_EQ(stage(), c.waiting) << "a tap " << outside(box, miss) << " points beside it counted";
+    const eng::Rect screen(0, 0, P(768, 1024).x, P(768, 1024).y);
+    // Left, right, below and above, 155 points outside the picture, where on the screen.
+    const eng::Vec2 mid = box.center();
+    const eng::Vec2 misses[] = {{box.minX() - 155, mid.y}, {box.maxX() + 155, mid.y}, {mid.x, box.minY() - 155},
+                                {mid.x, box.maxY() + 155}};
+    for (const eng::Vec2& miss : misses) {
+        if (!screen.containsPoint(miss)) continue;
+        game.tap(miss);
+        EXPECT_EQ(stage(), c.waiting) << "a tap at (" << miss.x << ", " << miss.y << ") beside it counted";
+        if (stage() != c.waiting) return;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arm, ArmTapTarget, ::testing::ValuesIn(kTaps),
