@@ -127,6 +127,36 @@ TEST_P(ArmTarget, TipFarOutsideTheTargetDoesNotCount) {
     EXPECT_EQ(stage(), c.waiting);
 }
 
+// From each side of the target in turn, coming in from far out on that side;
+// the tool is let go and flies back before the next side.
+TEST_P(ArmTarget, TipBesideTheTargetOnAnySideDoesNotCount) {
+    const TargetCase& c = GetParam();
+    game.reachArrived(c.step);
+    const eng::Rect screen(0, 0, P(768, 1024).x, P(768, 1024).y);
+    int tried = 0;
+    for (const eng::Vec2& side : {eng::Vec2(-1, 0), eng::Vec2(1, 0), eng::Vec2(0, -1), eng::Vec2(0, 1)}) {
+        const eng::Rect box = targetBox();
+        const float reach = side.x != 0 ? box.size.width / 2 : box.size.height / 2;
+        const eng::Vec2 miss = box.center() + side * (reach + 155);
+        eng::Vec2 far = box.center() + side * (reach + 400);
+        const eng::Vec2 start = centre(c.thumbnail);
+        game.down(start);
+        game.move(start);
+        grip_ = centre(c.tip) - start;
+        const bool onScreen = screen.containsPoint(miss) && screen.containsPoint(miss - grip_);
+        if (onScreen) {
+            ++tried;
+            game.move(far - grip_);
+            carryFingerTo(far - grip_, miss - grip_);
+            EXPECT_EQ(stage(), c.held) << "counted with the tip at (" << miss.x << ", " << miss.y << ")";
+        }
+        game.up(onScreen ? miss - grip_ : start);
+        game.wait(2.5);  // back on the plate
+        if (stage() != c.waiting) return;
+    }
+    EXPECT_GT(tried, 0) << "no side of the target lies on the screen";
+}
+
 TEST_P(ArmTarget, TheHintEndsWhereTheDropCounts) {
     const TargetCase& c = GetParam();
     game.reachArrived(c.step);

@@ -26,6 +26,8 @@ struct TargetCase {
     Tool tool;
     int neck::State::*count;  // what a hit adds to; nullptr: the tool is done
     float x = 0, y = 0, w = 0, h = 0;
+    Pic firstOfStep = Pic::Count;  // every target of the step: firstOfStep and the next ones
+    int targetsOfStep = 0;
 };
 
 void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
@@ -38,23 +40,24 @@ const TargetCase kTargets[] = {
     {"Scanner", "scanner", Pic::ScannerThumb, Pic::ScannerInHand, Pic::Count, Pic::ScannerHint, Tool::Scanner, nullptr,
      410, 252, 100, 100},
     {"GreenLiquid", "green liquid", Pic::GreenTool, Pic::SharedTip, Pic::Green1, Pic::Count, Tool::GreenLiquid,
-     &neck::State::spotCount},
+     &neck::State::spotCount, 0, 0, 0, 0, Pic::Green1, 4},
     {"Bladder", "bladder", Pic::BladderThumb, Pic::SharedTip, Pic::Bladder2, Pic::Count, Tool::Bladder,
-     &neck::State::bladderCount},
+     &neck::State::bladderCount, 0, 0, 0, 0, Pic::Bladder1, 5},
     {"Ointment", "ointment", Pic::OintmentThumb, Pic::SharedTip, Pic::Wound2, Pic::Count, Tool::Ointment,
-     &neck::State::ointmentCount},
+     &neck::State::ointmentCount, 0, 0, 0, 0, Pic::Wound1, 5},
     {"LaserPen", "laser pen", Pic::LaserPenThumb, Pic::LaserPen, Pic::StartRing, Pic::NeckPointer, Tool::LaserPen,
      nullptr},
     {"UseTool", "use tool", Pic::UseThumb, Pic::UseTool, Pic::StartRing, Pic::NeckPointer, Tool::UseTool, nullptr},
-    {"Pump", "pump", Pic::PumpThumb, Pic::SharedTip, Pic::Dirt2, Pic::Count, Tool::Pump, &neck::State::dirtCount},
+    {"Pump", "pump", Pic::PumpThumb, Pic::SharedTip, Pic::Dirt2, Pic::Count, Tool::Pump, &neck::State::dirtCount, 0, 0, 0, 0,
+     Pic::Dirt1, 3},
     {"CurrentTool", "current tool", Pic::CurrentThumb, Pic::SharedTip, Pic::Current2, Pic::Count, Tool::Current,
-     &neck::State::currentCount},
+     &neck::State::currentCount, 0, 0, 0, 0, Pic::Current1, 3},
     {"SecondLaser", "second laser", Pic::Laser2Thumb, Pic::SharedTip, Pic::Burn2, Pic::Count, Tool::Laser2,
-     &neck::State::laser2Count},
+     &neck::State::laser2Count, 0, 0, 0, 0, Pic::Burn1, 5},
     {"BloodRemover", "blood remover", Pic::BloodThumb, Pic::SharedTip, Pic::Blood2, Pic::Count, Tool::BloodRemover,
-     &neck::State::bloodCount},
+     &neck::State::bloodCount, 0, 0, 0, 0, Pic::Blood1, 5},
     {"ScannerLaser", "scanner laser", Pic::ScanLaserThumb, Pic::ScanLaser, Pic::Red2, Pic::Count, Tool::ScanLaser,
-     &neck::State::markCount},
+     &neck::State::markCount, 0, 0, 0, 0, Pic::Red1, 5},
     // The final tool goes onto the healed blisters' place, where its hint points.
     {"FinalTool", "final tool", Pic::FinalThumb, Pic::FinalTool, Pic::Count, Pic::FinalHint, Tool::Final, nullptr, 395,
      256, 40, 40},
@@ -81,6 +84,14 @@ protected:
     int progress() {
         const TargetCase& c = GetParam();
         return c.count ? state().*c.count : tool(c.tool) == neck::kDone;
+    }
+    // How far p lies from the nearest target of the step.
+    float fromTargets(eng::Vec2 p) {
+        const TargetCase& c = GetParam();
+        float nearest = outside(targetBox(), p);
+        for (int i = 0; i < c.targetsOfStep; ++i)
+            nearest = std::min(nearest, outside(node(neck::nth(c.firstOfStep, i))->getBoundingBox(), p));
+        return nearest;
     }
     // Takes the tool and moves once, so that the tip follows the finger.
     eng::Vec2 take() {
@@ -139,6 +150,41 @@ TEST_P(NeckTarget, TipFarOutsideTheTargetDoesNotCount) {
     carry(start, miss - grip_);
     EXPECT_EQ(progress(), before) << "counted " << outside(box, centre(c.tip)) << " points outside the target";
     game.up(miss - grip_);
+}
+
+// The same from each side: the tip jumps far out on that side of the target,
+// then comes in to 155 points outside it (a side whose way passes near
+// another target of the step is left out); the tool is let go and flies back
+// before the next side.
+TEST_P(NeckTarget, TipBesideTheTargetOnAnySideDoesNotCount) {
+    const TargetCase& c = GetParam();
+    arriveAt(c.step);
+    const eng::Rect screen(0, 0, layout::point(768, 1024).x, layout::point(768, 1024).y);
+    const eng::Vec2 sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    int tried = 0;
+    for (const eng::Vec2& side : sides) {
+        const int before = progress();
+        const eng::Rect box = targetBox();
+        const float reach = side.x != 0 ? box.size.width / 2 : box.size.height / 2;
+        const eng::Vec2 miss = box.center() + side * (reach + 155);
+        eng::Vec2 far = box.center() + side * (reach + 400);
+        const eng::Vec2 start = take();
+        for (float out = 400; out > 155 && !(screen.containsPoint(far) && screen.containsPoint(far - grip_)); out -= 5)
+            far = box.center() + side * (reach + out);  // as far out as the screen allows
+        bool clear = screen.containsPoint(miss) && screen.containsPoint(miss - grip_);
+        for (int i = 0; i <= 10 && clear; ++i) clear = fromTargets(far + (miss - far) * (i / 10.f)) >= 150;
+        if (clear) {
+            ++tried;
+            game.move(far - grip_);
+            carry(far - grip_, miss - grip_);
+            EXPECT_EQ(progress(), before) << "counted with the tip at (" << miss.x << ", " << miss.y << "), "
+                                          << outside(box, centre(c.tip)) << " points beside the target";
+        }
+        game.up(clear ? miss - grip_ : start);
+        game.wait(2.5);  // back on the plate
+        if (progress() != before) return;
+    }
+    EXPECT_GT(tried, 0) << "no side of the target is clear of the others";
 }
 
 TEST_P(NeckTarget, TheHintEndsWhereTheDropCounts) {
