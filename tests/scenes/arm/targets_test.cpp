@@ -102,6 +102,7 @@ TEST_P(ArmTarget, TipOnTheVisibleTargetCounts) {
     game.down(start);
     game.move(start);
     grip_ = centre(c.tip) - start;
+    ASSERT_EQ(stage(), c.held) << "taken and placed at once";
     if (c.target != Pic::Count) {
         ASSERT_TRUE(pic(c.target)->isVisible()) << "the player sees no target";  // a ghost blinks from the pick-up on
     }
@@ -237,12 +238,6 @@ TEST_P(ArmTapTarget, ATapFarBesideItDoesNot) {
 
 INSTANTIATE_TEST_SUITE_P(Arm, ArmTapTarget, ::testing::ValuesIn(kTaps),
                          [](const ::testing::TestParamInfo<TapCase>& row) { return std::string(row.param.name); });
-
-}  // namespace
-}  // namespace armtest
-
-namespace armtest {
-namespace {
 
 // --- the plucker and the old gadgets ---------------------------------------------------------------
 

@@ -203,12 +203,6 @@ TEST_P(NeckTarget, TheHintEndsWhereTheDropCounts) {
 INSTANTIATE_TEST_SUITE_P(Neck, NeckTarget, ::testing::ValuesIn(kTargets),
                          [](const ::testing::TestParamInfo<TargetCase>& row) { return std::string(row.param.name); });
 
-}  // namespace
-}  // namespace necktest
-
-namespace necktest {
-namespace {
-
 // The cotton bud needs many rubbing moves over a wound; only moves whose tip
 // lies on the wound raise its liquid.
 TEST_F(NeckTest, CottonRubCountsOnlyMovesOverTheWound) {
@@ -230,12 +224,6 @@ TEST_F(NeckTest, CottonRubCountsOnlyMovesOverTheWound) {
     EXPECT_GE(liquid->getOpacity(), liquidBefore + 25) << "rubbing on the wound did not raise its liquid";
     game.up(box.center() - grip);
 }
-
-}  // namespace
-}  // namespace necktest
-
-namespace necktest {
-namespace {
 
 // The plucker's tip takes a glass piece it lies on and none far from all of
 // them; the piece goes into the bin the player sees, and not beside it.
