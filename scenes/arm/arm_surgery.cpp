@@ -82,12 +82,13 @@ void Armsurgery::buildPictures() {
     buttons_.nextHero = 9;
 }
 
-// From the first frame the tap pointer rocks beside the power button.
+// From the first frame the tap pointer rocks on the power button's right
+// side, where a tap on it presses the button.
 void Armsurgery::startWiggle() {
     Node* hand = node(Pic::TapHand);
     hand->runAction(sequence(callFunc([hand] {
         hand->runAction(repeatForever(
-            sequence(show(), moveTo(0.5f, P(533, 467)), moveTo(0.5f, P(520, 467)))));
+            sequence(show(), moveTo(0.5f, P(436, 467)), moveTo(0.5f, P(423, 467)))));
     })));
 }
 

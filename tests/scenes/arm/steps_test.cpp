@@ -34,18 +34,19 @@ TEST_F(ArmTest, StartsAtThePowerButtonWithThePluckerNotYetArrived) {
         EXPECT_EQ(static_cast<eng::ProgressBar*>(pic(meter))->getPercentage(), 0);
 }
 
-TEST_F(ArmTest, TapPointerRocksBesideThePowerButtonFromTheStart) {
+TEST_F(ArmTest, TapPointerRocksOnThePowerButtonFromTheStart) {
     float low = 1e9f, high = -1e9f;
     for (int i = 0; i < 70; ++i) {
         game.frames(1);
         const eng::Vec2 at = pic(Pic::TapHand)->getPosition();
         ASSERT_TRUE(pic(Pic::TapHand)->isVisible());
         ASSERT_FLOAT_EQ(at.y, 467);
+        ASSERT_TRUE(pic(Pic::PowerBtnLarge)->getBoundingBox().containsPoint(at)) << "the pointer left the button";
         low = std::min(low, at.x);
         high = std::max(high, at.x);
     }
-    EXPECT_FLOAT_EQ(low, 520);
-    EXPECT_FLOAT_EQ(high, 533);
+    EXPECT_FLOAT_EQ(low, 423);
+    EXPECT_FLOAT_EQ(high, 436);
 }
 
 TEST_F(ArmTest, PluckerAnswersOnly1point2SecondsAfterThePowerButton) {

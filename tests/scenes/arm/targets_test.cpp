@@ -7,6 +7,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "scenes/arm/arm_hints.h"
 #include "scenes/common/layout.h"
@@ -181,18 +182,19 @@ struct TapCase {
     const char* step;
     Pic seen;  // the button or tool the player taps
     int waiting;
+    Pic pointer = Pic::Count;  // the tap pointer that shows it; Count: none
 };
 
 void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 const TapCase kTaps[] = {
-    {"PowerButton", "power", Pic::PowerBtnLarge, kPowerButton},
-    {"FirstRemote", "first press", Pic::ClampRemoteBtn, kRemoteWaiting},
+    {"PowerButton", "power", Pic::PowerBtnLarge, kPowerButton, Pic::TapHand},
+    {"FirstRemote", "first press", Pic::ClampRemoteBtn, kRemoteWaiting, Pic::Link},
     {"FirstRemoteAgain", "second press", Pic::ClampRemoteBtn, kRemoteWaiting},
     {"SecondRemoteCloses", "clamp closing", Pic::ClampRemoteBtn2, kCloseClampWaiting},
     {"Staple", "staples", Pic::Handstitchestool1, kStapleTap},
     {"SecondRemoteReleases", "clamp release", Pic::ClampRemoteBtn2, kReleaseClampWaiting},
-    {"LastTapOnThePointer", "last tap", Pic::TapHand, kLastTap},
+    {"LastTapOnThePointer", "last tap", Pic::TapHand, kLastTap, Pic::TapHand},
 };
 
 class ArmTapTarget : public ArmTest, public ::testing::WithParamInterface<TapCase> {
@@ -234,6 +236,27 @@ TEST_P(ArmTapTarget, ATapFarBesideItDoesNot) {
         EXPECT_EQ(stage(), c.waiting) << "a tap at (" << miss.x << ", " << miss.y << ") beside it counted";
         if (stage() != c.waiting) return;
     }
+}
+
+// Wherever the pointer stands while it shows, a tap there counts.
+TEST_P(ArmTapTarget, ATapWhereThePointerShowsCounts) {
+    const TapCase& c = GetParam();
+    if (c.pointer == Pic::Count) GTEST_SKIP() << "no tap pointer";
+    game.reachArrived(c.step);
+    eng::Node* pointer = pic(c.pointer);
+    std::vector<eng::Vec2> shown;
+    for (int frame = 0; frame < 240; ++frame) {
+        if (pointer->isVisible()) shown.push_back(pointer->getPosition());
+        game.frames(1);
+    }
+    ASSERT_FALSE(shown.empty()) << "the pointer never shows";
+    // Its place farthest from what it points at.
+    const eng::Vec2 mid = seenBox(c.seen).center();
+    const eng::Vec2 worst = *std::max_element(shown.begin(), shown.end(), [mid](eng::Vec2 a, eng::Vec2 b) {
+        return std::hypot(a.x - mid.x, a.y - mid.y) < std::hypot(b.x - mid.x, b.y - mid.y);
+    });
+    game.tap(worst);
+    EXPECT_NE(stage(), c.waiting) << "a tap on the pointer at (" << worst.x << ", " << worst.y << ") did not count";
 }
 
 INSTANTIATE_TEST_SUITE_P(Arm, ArmTapTarget, ::testing::ValuesIn(kTaps),
