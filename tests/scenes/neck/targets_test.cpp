@@ -203,6 +203,17 @@ TEST_P(NeckTarget, TheHintEndsWhereTheDropCounts) {
 INSTANTIATE_TEST_SUITE_P(Neck, NeckTarget, ::testing::ValuesIn(kTargets),
                          [](const ::testing::TestParamInfo<TargetCase>& row) { return std::string(row.param.name); });
 
+// The on-button's tap pointer stands where a tap presses the button.
+TEST_F(NeckTest, ATapOnTheOnButtonsPointerPressesIt) {
+    arriveAt("scanner");
+    game.play("drag @Neck_scanner_panel.png 460 302\nwait 1.5\n");
+    eng::Node* pointer = node(Pic::ScannerHint);
+    ASSERT_TRUE(pointer->isVisible());
+    game.tap(pointer->getPosition());
+    EXPECT_EQ(state().onButtonTaps, 1) << "a tap on the pointer at (" << pointer->getPosition().x << ", "
+                                       << pointer->getPosition().y << ") missed the button";
+}
+
 // The cotton bud needs many rubbing moves over a wound; only moves whose tip
 // lies on the wound raise its liquid.
 TEST_F(NeckTest, CottonRubCountsOnlyMovesOverTheWound) {
