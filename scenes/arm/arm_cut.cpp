@@ -88,7 +88,8 @@ void Armsurgery::moveInjection() {
     node(Pic::UseInjection1)->setPosition(s_.touchPoint);
     stopAndHide(Pic::TapHand);
     node(Pic::InjectionTipSensor)->setPosition(s_.touchPoint + surgery::scaledOffset(-71, -82));
-    if (!boxHas(Pic::InjectionTipSensor, P(408, 352))) return;
+    // The needle's tip on the ring the player sees.
+    if (!boxHas(Pic::Indicator, node(Pic::InjectionTipSensor)->getPosition())) return;
 
     s_.plateShown = 0;
     stopAndHide(Pic::DistHand);
@@ -189,12 +190,16 @@ void Armsurgery::moveCutter() {
     }
     node(Pic::ClampClose)->runAction(
         sequence(delay(3.2f), show(), moveTo(0.5f, P(389, 900)), sound("tool_come.mp3")));
-    // The remote's button answers once the remote has come in.
-    node(Pic::ClampRemote)->runAction(sequence(delay(3.2f), show(), moveTo(0.3f, P(125, 710)), delay(0.2f),
+    // The remote's button answers from when the remote stands in its place
+    // (its pulse there moves it no more); its pointer comes after the pulse,
+    // unless the press came first.
+    const int presses = s_.clampPresses;
+    node(Pic::ClampRemote)->runAction(sequence(delay(3.2f), show(), moveTo(0.3f, P(125, 710)),
+                                               callFunc([this] { arrived(); }), delay(0.2f),
                                                scaleTo(0.2f, layout::scale(0.8f)), delay(0.1f),
-                                               scaleTo(0.2f, layout::scale(0.6f)), delay(0.5f), callFunc([this] {
-                                                   link1();
-                                                   arrived();
+                                               scaleTo(0.2f, layout::scale(0.6f)), delay(0.5f),
+                                               callFunc([this, presses] {
+                                                   if (s_.clampPresses == presses) link1();
                                                })));
     node(Pic::ClampRemoteBtn)->setVisible(true);
     node(Pic::ClampBtnLeft)->setPosition(P(94, 717));
@@ -205,7 +210,9 @@ void Armsurgery::moveCutter() {
 // --- stage 9: the remote's button -------------------------------------------------------------------
 
 Armsurgery::Answer Armsurgery::pressRemote() {
-    if (!boxHas(Pic::ClampBtnRight, s_.touchPoint)) return Answer::None;
+    // The button drawn on the remote, or the place its pointer shows.
+    if (!shownBoxHas(Pic::ClampRemoteBtn, s_.touchPoint) && !boxHas(Pic::ClampBtnRight, s_.touchPoint))
+        return Answer::None;
     stopAndHide(Pic::Link);
     audio().playEffect("button_tap_new.mp3");
     stopAndHide(Pic::TapHand);

@@ -27,8 +27,7 @@ const std::array<Vec2, 31> kSewingPath = {{
 constexpr float kLegSeconds = 0.3f;
 
 struct GadgetRow {
-    Place drop;      // the gadget in hand must cover this point
-    Place snap;      // where it is then placed
+    Place snap;      // where it is placed, the middle of its ghost
     Place burst;     // gadgets 1 to 3: where their burst goes
     bool hidesTray;  // the hit also hides the tray copy
     int nextHint;    // panel hint of the next gadget (gadgets 1 to 3)
@@ -37,10 +36,10 @@ struct GadgetRow {
 // Gadgets 1..4 (element 0 unused).
 const GadgetRow kGadgets[5] = {
     {},
-    {{515, 178}, {391, 281}, {389, 191}, true, 2},
-    {{388, 663}, {391, 450}, {396, 499}, true, 50},
-    {{395, 474}, {397, 563}, {400, 552}, false, 1},
-    {{392, 477}, {403, 386}, {}, false, 0},
+    {{391, 281}, {389, 191}, true, 62},
+    {{391, 450}, {396, 499}, true, 63},
+    {{397, 563}, {400, 552}, false, 64},
+    {{403, 386}, {}, false, 0},
 };
 
 }  // namespace
@@ -93,7 +92,7 @@ void Armsurgery::moveGloveTool() {
     toolHome(Pic::GlovesStitchesTool, 10.1f);
     thumbnailOut(Pic::GlovesStitchesToolPanel, 10.5f);
     slidePlateOut(10.7f);
-    panelHintLater(13.5f, 55);
+    panelHintLater(13.5f, 61);
     // The first new gadget can be picked up once the carrier has brought it.
     awaitArrival(kGadget1Waiting);
 }
@@ -127,8 +126,8 @@ void Armsurgery::moveGadget(int k) {
     Node* gadget = node(nth(Pic::Newgadget1, k));
     gadget->setPosition(s_.touchPoint);
     if (k == 4) stopAndHide(Pic::TapHand);
-    const GadgetRow& row = kGadgets[k];
-    if (!gadget->getBoundingBox().containsPoint(row.drop.laidOut())) return;
+    // Placed when its middle lies on the ghost the player sees.
+    if (!node(nth(Pic::NewgadgetGhost1, k))->getBoundingBox().containsPoint(gadget->getBoundingBox().center())) return;
     placeGadget(k);
 }
 
@@ -181,7 +180,8 @@ void Armsurgery::pointAtTheSuit() {
     node(Pic::Indicator)->setPosition(P(184, 571));
     node(Pic::Indicator)->setLocalZOrder(20);
     Node* sensor = node(Pic::FinalTapSensor);
-    sensor->setScale(10 * layout::factorX(), 15 * layout::factorY());
+    // Round the pointer's place and no wider: a sensor ten times its size took taps on half the screen.
+    sensor->setScale(3 * layout::factorX(), 3 * layout::factorY());
     sensor->setPosition(P(166, 597));
     sensor->setVisible(false);
 }

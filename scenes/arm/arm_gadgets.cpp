@@ -107,7 +107,10 @@ void Armsurgery::movePlucker() {
     if (sprite(held)->getOpacity() != 255) return;
     const Place hang = kHangOffsets[s_.heldGadget];
     node(held)->setPosition(finger + surgery::scaledOffset(hang.x, hang.y) + Vec2(hang.dx, hang.dy));
-    if (node(held)->getBoundingBox().intersectsRect(binMouth())) tossGadget(s_.heldGadget);
+    // Into the bin through its mouth, or with its middle over the bin the player sees.
+    const eng::Rect box = node(held)->getBoundingBox();
+    if (box.intersectsRect(binMouth()) || node(Pic::Dustbin)->getBoundingBox().containsPoint(box.center()))
+        tossGadget(s_.heldGadget);
 }
 
 void Armsurgery::grabGadget(int k) {

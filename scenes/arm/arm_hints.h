@@ -15,7 +15,7 @@ struct HintRow {
 
 // The row of drag hint TYPE (1 or 2), or nullptr.
 const HintRow* dragHint(int type);
-// The row of panel hint TYPE (1, 2, 3, 4, 50 or 55), or nullptr.
+// The row of panel hint TYPE (1 to 4, or 61 to 64 for the new gadgets), or nullptr.
 const HintRow* panelHint(int type);
 
 }  // namespace arm

@@ -27,12 +27,15 @@ const arm::HintRow kDragHints[] = {
 
 // Panel hints of panelHand, all from the tool plate.
 const arm::HintRow kPanelHints[] = {
-    {1, {220, 151}, {442, 348}, 0},   // injection, fourth new gadget
-    {2, {220, 151}, {450, 643}, 0},   // pen, cutter, stitch tools, second new gadget
+    {1, {220, 151}, {470, 410}, 0},   // injection: the finger that puts the needle's tip in the ring
+    {2, {220, 151}, {450, 643}, 0},   // pen, cutter, stitch tools
     {3, {220, 151}, {364, 421}, 0},   // first bone plate
     {4, {220, 151}, {472, 488}, 0},   // second bone plate
-    {50, {220, 151}, {448, 565}, 0},  // third new gadget
-    {55, {220, 151}, {528, 224}, 0},  // first new gadget
+    // The new gadgets, each onto the middle of its blinking ghost.
+    {61, {220, 151}, {391, 281}, 0},
+    {62, {220, 151}, {391, 450}, 0},
+    {63, {220, 151}, {397, 563}, 0},
+    {64, {220, 151}, {403, 386}, 0},
 };
 
 template <size_t N>

@@ -54,7 +54,7 @@ constexpr std::array<PictureRow, kPicCount> kRows = {{
     picture(Pic::Gloves1, "as_gloves1.png").at(391, 427).hidden(),
     picture(Pic::ArmSuitClose, "as_arm-suit-close.png").at(388, 432),
     picture(Pic::PowerBtnLarge, "as_power_btn_large.png").at(389, 462).natural(),
-    picture(Pic::TapHand, kHand).at(533, 467).scaled(0.8f).zOrder(10).hidden(),
+    picture(Pic::TapHand, kHand).at(436, 467).scaled(0.8f).zOrder(10).hidden(),
     picture(Pic::DistHand, kHand).scaled(0.8f).zOrder(10).hidden(),
     picture(Pic::ArmSuitOpen, "as_arm-suit-open.png").at(286, 438).hidden(),
     // dustbin, plucker and old gadgets

@@ -83,12 +83,13 @@ void Armsurgery::buildPictures() {
     buttons_.nextHero = levels::followingScene("Armsurgery");
 }
 
-// From the first frame the tap pointer rocks beside the power button.
+// From the first frame the tap pointer rocks on the power button's right
+// side, where a tap on it presses the button.
 void Armsurgery::startWiggle() {
     Node* hand = node(Pic::TapHand);
     hand->runAction(sequence(callFunc([hand] {
         hand->runAction(repeatForever(
-            sequence(show(), moveTo(0.5f, P(533, 467)), moveTo(0.5f, P(520, 467)))));
+            sequence(show(), moveTo(0.5f, P(436, 467)), moveTo(0.5f, P(423, 467)))));
     })));
 }
 
@@ -105,6 +106,11 @@ Sprite* Armsurgery::sprite(Pic role) const { return static_cast<Sprite*>(node(ro
 ProgressBar* Armsurgery::bar(Pic role) const { return static_cast<ProgressBar*>(node(role)); }
 
 bool Armsurgery::boxHas(Pic role, Vec2 point) const { return node(role)->getBoundingBox().containsPoint(point); }
+
+bool Armsurgery::shownBoxHas(Pic role, Vec2 point) const {
+    const eng::Node* parent = node(role)->getParent();
+    return node(role)->getBoundingBox().containsPoint(parent->convertToNodeSpace(convertToWorldSpace(point)));
+}
 
 bool Armsurgery::boxMeets(Pic a, Pic b) const {
     return node(a)->getBoundingBox().intersectsRect(node(b)->getBoundingBox());

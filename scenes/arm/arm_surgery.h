@@ -68,6 +68,8 @@ private:
     eng::Sprite* sprite(arm::Pic role) const;
     eng::ProgressBar* bar(arm::Pic role) const;
     bool boxHas(arm::Pic role, eng::Vec2 point) const;
+    // The same for a picture that rides on another (a remote's button).
+    bool shownBoxHas(arm::Pic role, eng::Vec2 point) const;
     bool boxMeets(arm::Pic a, arm::Pic b) const;
     void stopAndHide(arm::Pic role) const;
     void zAbove(arm::Pic role, arm::Pic base, int by = 1) const;

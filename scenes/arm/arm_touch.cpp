@@ -52,13 +52,13 @@ const ReturnRow kReturns[] = {
      kStitchToolWaiting},
     {kGloveToolHeld, Pic::GlovesStitchesTool, Pic::GlovesStitchesToolPanel, 127, 128, 127, 128, ReturnZ::AbovePlate,
      2, kGloveToolWaiting},
-    {kGadget1Held, Pic::Newgadget1, Pic::NewgadgetPanel1, 127, 144, 127, 122, ReturnZ::AbovePlate, 55,
+    {kGadget1Held, Pic::Newgadget1, Pic::NewgadgetPanel1, 127, 144, 127, 122, ReturnZ::AbovePlate, 61,
      kGadget1Waiting},
-    {kGadget2Held, Pic::Newgadget2, Pic::NewgadgetPanel2, 127, 144, 127, 122, ReturnZ::AbovePlate, 2,
+    {kGadget2Held, Pic::Newgadget2, Pic::NewgadgetPanel2, 127, 144, 127, 122, ReturnZ::AbovePlate, 62,
      kGadget2Waiting},
-    {kGadget3Held, Pic::Newgadget3, Pic::NewgadgetPanel3, 127, 144, 127, 122, ReturnZ::AbovePlate, 50,
+    {kGadget3Held, Pic::Newgadget3, Pic::NewgadgetPanel3, 127, 144, 127, 122, ReturnZ::AbovePlate, 63,
      kGadget3Waiting},
-    {kGadget4Held, Pic::Newgadget4, Pic::NewgadgetPanel4, 127, 144, 127, 122, ReturnZ::AbovePlate, 1,
+    {kGadget4Held, Pic::Newgadget4, Pic::NewgadgetPanel4, 127, 144, 127, 122, ReturnZ::AbovePlate, 64,
      kGadget4Waiting},
 };
 

@@ -7,13 +7,13 @@
 
 namespace surgery {
 
-void returnTool(eng::Node* held, eng::Vec2 to, std::function<void()> atEnd, const ReturnTrip& trip) {
+eng::Action* returnTool(eng::Node* held, eng::Vec2 to, std::function<void()> atEnd, const ReturnTrip& trip) {
     if (trip.sound) eng::Director::getInstance()->audio().playEffect(trip.sound);
     std::vector<eng::ActionPtr> steps;
     steps.push_back(trip.seconds > 0 ? eng::moveTo(trip.seconds, to) : eng::place(to));
     if (trip.hideAtEnd) steps.push_back(eng::hide());
     if (atEnd) steps.push_back(eng::callFunc(std::move(atEnd)));
-    held->runAction(eng::sequence(std::move(steps)));
+    return held->runAction(eng::sequence(std::move(steps)));
 }
 
 void plateToolExit(const ToolExit& exit, std::function<void()> plateDone) {

@@ -18,8 +18,9 @@ struct ReturnTrip {
 };
 
 // Plays the trip's sound and moves held to `to`; at the end hides it if asked
-// and runs atEnd (may be empty). seconds 0 puts it there at once.
-void returnTool(eng::Node* held, eng::Vec2 to, std::function<void()> atEnd,
+// and runs atEnd (may be empty). seconds 0 puts it there at once. Returns the
+// running trip, so that a pick-up can end it.
+eng::Action* returnTool(eng::Node* held, eng::Vec2 to, std::function<void()> atEnd,
                 const ReturnTrip& trip = {});
 
 struct ToolExit {

@@ -51,7 +51,7 @@ void Neck_Surgery::ToolCome(float) {
         thumbnailDown(Pic::SyringeThumb);
         pulse(pic(Pic::SyringeRing), 1, 1.3f);
         loopHint(pic(Pic::SyringeHint),
-                 {wait(1), kShow, moveTo(277, 155, 1), moveTo(488, 292, 1), wait(0.5f), kHide, moveTo(277, 155, 0.1f)});
+                 {wait(1), kShow, moveTo(277, 155, 1), moveTo(kSyringeHintEndX, kSyringeHintEndY, 1), wait(0.5f), kHide, moveTo(277, 155, 0.1f)});
         return;
     case 2: comeLab(); return;
     case 3: comeMicroscope(); return;
@@ -132,7 +132,7 @@ void Neck_Surgery::comeLab() {
         ->runAction(eng::sequence(eng::delay(1.2f), eng::show(), eng::moveTo(1, layout::point(541, 188))));
     pic(Pic::LabThumb)->runAction(eng::sequence(eng::delay(1.2f), eng::show(), eng::moveTo(1, layout::point(333, 185))));
     loopHint(pic(Pic::LabHint),
-             {wait(2.5f), kShow, moveTo(253, 198, 1), moveTo(471, 199, 1), wait(1), kHide, moveTo(253, 198, 0.1f)});
+             {wait(2.5f), kShow, moveTo(253, 198, 1), moveTo(kLabHintEndX, kLabHintEndY, 1), wait(1), kHide, moveTo(253, 198, 0.1f)});
 }
 
 void Neck_Surgery::comeMicroscope() {

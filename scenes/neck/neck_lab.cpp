@@ -62,7 +62,7 @@ void Neck_Surgery::syringeEnded() {
     s_.of(Tool::Syringe) = kReady;
     returnToThumbnail(Pic::SyringeInHand, Pic::SyringeThumb, s_.returnPosition);
     loopHint(pic(Pic::SyringeHint),
-             {wait(1), moveTo(277, 155, 1), kShow, moveTo(488, 292, 1), wait(0.5f), kHide, moveTo(277, 155, 0.1f)});
+             {wait(1), moveTo(277, 155, 1), kShow, moveTo(kSyringeHintEndX, kSyringeHintEndY, 1), wait(0.5f), kHide, moveTo(277, 155, 0.1f)});
 }
 
 // --- stage 2: lab syringe onto the glass plate ---------------------------------------------
@@ -100,7 +100,7 @@ void Neck_Surgery::labEnded() {
     s_.of(Tool::LabSyringe) = kReady;
     returnToThumbnail(Pic::LabInHand, Pic::LabThumb, s_.secondReturnPosition);
     loopHint(pic(Pic::LabHint),
-             {wait(1), moveTo(253, 198, 1), kShow, moveTo(471, 199, 1), wait(0.5f), kHide, moveTo(253, 198, 0.1f)});
+             {wait(1), moveTo(253, 198, 1), kShow, moveTo(kLabHintEndX, kLabHintEndY, 1), wait(0.5f), kHide, moveTo(253, 198, 0.1f)});
 }
 
 // --- stage 3: the slide into the microscope ---------------------------------------------------
@@ -110,6 +110,7 @@ void Neck_Surgery::slideBegan() {
     if (!s_.slideReady || s_.of(Tool::LabSyringe) != kDone || s_.of(Tool::Slide) == kDone) return;
     s_.of(Tool::Slide) = kHeld;
     play("touch_.mp3");
+    endReturn(Pic::Slide);
     pic(Pic::BloodDrop)->setVisible(false);
     pic(Pic::GlassPlate)->setVisible(false);
     pic(Pic::Slide)->setOpacity(255);
@@ -135,7 +136,7 @@ void Neck_Surgery::slideEnded() {
     play("tool_fly_back copy.mp3");
     loopHint(pic(Pic::LabHint),
              {wait(1), moveTo(387, 201, 1), kShow, moveTo(116, 319, 1), wait(1), kHide, moveTo(387, 201, 0.1f)});
-    pic(Pic::Slide)->runAction(eng::sequence(eng::moveTo(0.1f, layout::point(541, 188)), eng::hide()));
+    pic(Pic::Slide)->runAction(eng::sequence(eng::moveTo(0.1f, layout::point(541, 188)), eng::hide()))->setTag(kReturnTag);
     pic(Pic::BloodDrop)->setVisible(true);
     pic(Pic::GlassPlate)->setVisible(true);
 }

@@ -20,6 +20,12 @@ constexpr HintStep moveTo(float x, float y, float s) { return {HintStep::Move, s
 constexpr HintStep kShow{HintStep::Show, 0, 0, 0};
 constexpr HintStep kHide{HintStep::Hide, 0, 0, 0};
 
+// Where the two syringe hints end: the finger that puts the needle's tip on
+// the middle blister, on the glass plate's sensor (the tips sit 115 x 130 and
+// 113 x 134 below left of the finger).
+constexpr float kSyringeHintEndX = 522, kSyringeHintEndY = 420;
+constexpr float kLabHintEndX = 634, kLabHintEndY = 331;
+
 // Runs the steps on node forever, beside whatever it runs.
 void loopHint(eng::Node* node, std::initializer_list<HintStep> steps);
 

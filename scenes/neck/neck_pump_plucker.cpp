@@ -86,7 +86,10 @@ void Neck_Surgery::pluckerMoved() {
         if (piece->getOpacity() == kUsed) {
             piece->setPosition(pic(Pic::Plucker)->getPosition() +
                                Vec2(50 * layout::factorX(), -50 * layout::factorY()));
-            if (piece->getBoundingBox().intersectsRect(binMouth())) dropPiece(s_.heldPiece - 1);
+            // Through the bin's mouth, or with its middle over the bin the player sees.
+            const eng::Rect box = piece->getBoundingBox();
+            if (box.intersectsRect(binMouth()) || pic(Pic::Dustbin)->getBoundingBox().containsPoint(box.center()))
+                dropPiece(s_.heldPiece - 1);
         }
     }
     if (s_.binCount != kPieces) return;

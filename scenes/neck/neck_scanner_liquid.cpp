@@ -32,8 +32,9 @@ void Neck_Surgery::scannerMoved() {
     stopHide(pointer);
     pic(Pic::ScannerInHand)->setPosition(layout::point(412, 279));
     pic(Pic::OnButton)->setVisible(true);
-    // The hint hand becomes the on-button's tap pointer.
-    pointer->runAction(sequence(moveTo(0.01f, layout::point(415, 46)), rotateTo(0.01f, 90)));
+    // The hint hand becomes the on-button's tap pointer, standing on the
+    // button's lower part so that a tap on it presses the button.
+    pointer->runAction(sequence(moveTo(0.01f, layout::point(415, 122)), rotateTo(0.01f, 90)));
     pointer->setOpacity(255);
     pointer->runAction(repeatForever(sequence(delay(1.2f), show(), scaleTo(0.5f, layout::scale()),
                                               scaleTo(0.5f, layout::scale(0.8f)))));
@@ -82,6 +83,7 @@ void Neck_Surgery::greenBegan() {
         return;
     s_.of(Tool::GreenLiquid) = kHeld;
     play("touch_.mp3");
+    endReturn(Pic::GreenTool);
 }
 
 void Neck_Surgery::greenMoved() {
@@ -135,5 +137,5 @@ void Neck_Surgery::treatSpot(int i) {
 void Neck_Surgery::greenEnded() {
     s_.of(Tool::GreenLiquid) = kReady;
     play("tool_fly_back copy.mp3");
-    pic(Pic::GreenTool)->runAction(eng::moveTo(0.5f, layout::point(399, 768)));
+    pic(Pic::GreenTool)->runAction(eng::moveTo(0.5f, layout::point(399, 768)))->setTag(kReturnTag);
 }

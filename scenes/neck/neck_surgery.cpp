@@ -203,8 +203,12 @@ void Neck_Surgery::parkRun(Pic first, int count) {
 }
 
 void Neck_Surgery::returnToThumbnail(Pic tool, Pic thumb, eng::Vec2 to) {
-    surgery::returnTool(pic(tool), to, {}, {0.5f, "tool_fly_back copy.mp3", true});
-    pic(thumb)->runAction(eng::sequence(eng::delay(0.5f), eng::show()));
+    surgery::returnTool(pic(tool), to, {}, {0.5f, "tool_fly_back copy.mp3", true})->setTag(kReturnTag);
+    pic(thumb)->runAction(eng::sequence(eng::delay(0.5f), eng::show()))->setTag(kReturnTag);
+}
+
+void Neck_Surgery::endReturn(Pic role) {
+    while (pic(role)->getActionByTag(kReturnTag)) pic(role)->stopActionByTag(kReturnTag);
 }
 
 bool Neck_Surgery::firstPickUp(Pic thumb) {
@@ -214,6 +218,10 @@ bool Neck_Surgery::firstPickUp(Pic thumb) {
 }
 
 void Neck_Surgery::takeInHand(Pic thumb, Pic tool, eng::Vec2& saved) {
+    // Taken again while its return still runs: that flight would carry the
+    // tool off and hide it in the hand, and show the thumbnail beside it.
+    endReturn(tool);
+    endReturn(thumb);
     pic(thumb)->setVisible(false);
     pic(tool)->setVisible(true);
     pic(tool)->setPosition(s_.touchPoint);

@@ -78,6 +78,9 @@ private:
     // A tool return: the fly-back sound, the tool to `to` in 0.5 s and hidden,
     // its thumbnail shown 0.5 s later.
     void returnToThumbnail(neck::Pic tool, neck::Pic thumb, eng::Vec2 to);
+    // Ends what a tool return still does to the picture (a pick-up's first move).
+    void endReturn(neck::Pic role);
+    static constexpr int kReturnTag = 0x4e52;
     // The once-only rule of a pick-up: true (and the thumbnail marked used)
     // the first time in an offer.
     bool firstPickUp(neck::Pic thumb);

@@ -16,6 +16,8 @@ constexpr float kDustbinWait = 19;
 
 void WristSurgery::pickPlasterRoll() {
     if (!touched(Pic::PlasterRoll)) return;
+    // Taken again on its way back: that glide would pull it from the finger.
+    pic(Pic::PlasterRoll)->stopAllActions();
     parkHint();
     toolOUT(2);
     dragMode_ = kPlasterRollDrag;

@@ -85,6 +85,27 @@ TEST_F(ArmTest, RemoteAnswersOnlyOnceItHasComeIn) {
     EXPECT_FALSE(pic(Pic::ClampClose)->isVisible());
 }
 
+TEST_F(ArmTest, FirstRemoteAnswersFromWhenItStandsInPlace) {
+    game.reach("first press");
+    eng::Node* remote = pic(Pic::ClampRemote);
+    // Frame by frame until the remote stands in its place.
+    float lastScale = -1;
+    for (int frame = 0; frame < 600; ++frame) {
+        const bool still = remote->isVisible() && remote->getPosition() == P(125, 710) &&
+                           remote->getScaleX() == lastScale && lastScale == layout::scale(0.6f);
+        if (still) break;
+        lastScale = remote->getScaleX();
+        game.frames(1);
+    }
+    ASSERT_EQ(remote->getPosition(), P(125, 710));
+    const size_t since = mark();
+    game.tap(centre(Pic::ClampBtnRight));
+    EXPECT_EQ(state().clampPresses, 1) << "a press on the remote standing in place was lost";
+    EXPECT_EQ(plays("button_tap_new.mp3", since), 1);
+    game.wait(1.5);  // past the pulse: the pointer does not come back for a press already made
+    EXPECT_FALSE(pic(Pic::Link)->isVisible());
+}
+
 struct EarlyPickCase {
     const char* name;
     const char* step;  // the step whose tool comes on the carrier

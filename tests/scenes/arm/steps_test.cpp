@@ -34,18 +34,19 @@ TEST_F(ArmTest, StartsAtThePowerButtonWithThePluckerNotYetArrived) {
         EXPECT_EQ(static_cast<eng::ProgressBar*>(pic(meter))->getPercentage(), 0);
 }
 
-TEST_F(ArmTest, TapPointerRocksBesideThePowerButtonFromTheStart) {
+TEST_F(ArmTest, TapPointerRocksOnThePowerButtonFromTheStart) {
     float low = 1e9f, high = -1e9f;
     for (int i = 0; i < 70; ++i) {
         game.frames(1);
         const eng::Vec2 at = pic(Pic::TapHand)->getPosition();
         ASSERT_TRUE(pic(Pic::TapHand)->isVisible());
         ASSERT_FLOAT_EQ(at.y, 467);
+        ASSERT_TRUE(pic(Pic::PowerBtnLarge)->getBoundingBox().containsPoint(at)) << "the pointer left the button";
         low = std::min(low, at.x);
         high = std::max(high, at.x);
     }
-    EXPECT_FLOAT_EQ(low, 520);
-    EXPECT_FLOAT_EQ(high, 533);
+    EXPECT_FLOAT_EQ(low, 423);
+    EXPECT_FLOAT_EQ(high, 436);
 }
 
 TEST_F(ArmTest, PluckerAnswersOnly1point2SecondsAfterThePowerButton) {
@@ -82,10 +83,10 @@ const HintCase kHints[] = {
     {"GloveStitchesTool", true, 2, Pic::GlovesStitchesTool, Pic::Count, 392, 601, false},
     {"FirstPlate", true, 3, Pic::Boneplate1, Pic::Count, 341, 417, false},
     {"SecondPlate", true, 4, Pic::Boneplate2, Pic::Count, 438, 480, false},
-    {"FirstGadget", true, 55, Pic::Newgadget1, Pic::Count, 515, 178, false},
-    {"SecondGadget", true, 2, Pic::Newgadget2, Pic::Count, 388, 663, false},
-    {"ThirdGadget", true, 50, Pic::Newgadget3, Pic::Count, 395, 474, false},
-    {"FourthGadget", true, 1, Pic::Newgadget4, Pic::Count, 392, 477, false},
+    {"FirstGadgetOntoItsGhost", true, 61, Pic::Count, Pic::NewgadgetGhost1, 0, 0, false},
+    {"SecondGadgetOntoItsGhost", true, 62, Pic::Count, Pic::NewgadgetGhost2, 0, 0, false},
+    {"ThirdGadgetOntoItsGhost", true, 63, Pic::Count, Pic::NewgadgetGhost3, 0, 0, false},
+    {"FourthGadgetOntoItsGhost", true, 64, Pic::Count, Pic::NewgadgetGhost4, 0, 0, false},
 };
 
 class HintEnd : public ArmTest, public ::testing::WithParamInterface<HintCase> {};
