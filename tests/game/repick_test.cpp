@@ -12,7 +12,7 @@
 #include <vector>
 #include <cmath>
 
-#include "scenes/common/layout.h"
+#include "app/layout.h"
 #include "tests/support/walkthrough_player.h"
 #include "tools/clinic-sim/picture_ref.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "scenes/arm/arm_hints.h"
-#include "scenes/common/layout.h"
+#include "app/layout.h"
 #include "tests/scenes/arm/arm_fixture.h"
 
 namespace armtest {

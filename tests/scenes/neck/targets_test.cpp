@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "scenes/common/layout.h"
+#include "app/layout.h"
 #include "tests/scenes/neck/neck_fixture.h"
 
 namespace necktest {
