@@ -221,7 +221,9 @@ void VelmoArm::placeGlovePatch() {
 
 void VelmoArm::holdSewingTool() {
     picture(Pic::SewingTool)->setPosition(touchPoint_);
-    if (boxHolds(Pic::SewingTool, P(556, 596)) || boxHolds(Pic::SewingTool, P(184, 829))) startSewing();
+    // Its needle (the finger's corner of the picture) on the blinking ring
+    // counts too: the ring's middle lies just outside the tool's box.
+    if (standsOn(Pic::SewingTool, Pic::CircleRing2) || boxHolds(Pic::SewingTool, P(556, 596)) || boxHolds(Pic::SewingTool, P(184, 829))) startSewing();
 }
 
 void VelmoArm::startSewing() {

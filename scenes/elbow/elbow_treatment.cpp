@@ -102,13 +102,19 @@ void VelmoArm::tapSprayRobot() {
     picture(Pic::WaterNozzle)->setVisible(false);
     picture(Pic::SprayPanel)->setVisible(false);
     picture(Pic::SprayUse)->setVisible(true);
+    // Where it stands the robot's tip already lies on the target: it must be
+    // carried off and back, so the first moves after the tap pour nothing.
+    placeTip(-20, -250);
+    sprayTipOnTarget_ = boxesMeet(Pic::TipSensor, Pic::SprayTargetSensor);
     stage_ = kSprayRobotHeld;
 }
 
 void VelmoArm::dragSprayRobot() {
     picture(Pic::SprayRobot)->setPosition(touchPoint_);
     placeTip(-20, -250);
-    if (boxesMeet(Pic::TipSensor, Pic::SprayTargetSensor)) {
+    const bool wasOnTarget = sprayTipOnTarget_;
+    sprayTipOnTarget_ = boxesMeet(Pic::TipSensor, Pic::SprayTargetSensor);
+    if (sprayTipOnTarget_ && !wasOnTarget) {
         pourLiquid();
         return;
     }

@@ -20,6 +20,8 @@ namespace testsupport {
 enum class HintKind { None, Drag, Tap };
 // Which side of the target's picture the miss lies on.
 enum class Side { Right, Left, Above, Below };
+// The way to the miss: straight, or first straight up or down, or first across.
+enum class Route { Straight, VerticalFirst, AcrossFirst };
 
 template <class Pic>
 struct TargetCase {
@@ -34,7 +36,7 @@ struct TargetCase {
     HintKind hint;
     int hintNumber;
     int sign = 0;                // which read-out shows that the step took the action (scene's own)
-    bool verticalFirst = false;  // the way to the miss goes straight up or down first
+    Route route = Route::Straight;  // the way to the miss, round the target
     Pic held = Pic::Count;       // the picture in hand when `before` leaves a tool held
 };
 
@@ -55,6 +57,11 @@ protected:
     virtual void dragHint(int n) = 0;
     virtual void tapHint(int n) = 0;
     virtual eng::Node* hintHand() = 0;
+    // Where the finger goes for a hint that ends with the hand at `end`: there
+    // unless the scene's hand points elsewhere.
+    virtual eng::Vec2 fingerAtHint(eng::Vec2 end) { return end; }
+    // A rub counts wherever the tool touches its target, from the first move on.
+    virtual bool isRub(int /*which*/) { return false; }
 
     const Case& row() const { return this->GetParam(); }
     float sign() { return sign(row().sign); }
@@ -129,7 +136,8 @@ protected:
         takeUp();
         const float held = sign();
         const eng::Vec2 miss = fingerFor(missPoint());
-        if (row().verticalFirst) glideTo({finger_.x, miss.y});
+        if (row().route == Route::VerticalFirst) glideTo({finger_.x, miss.y});
+        if (row().route == Route::AcrossFirst) glideTo({miss.x, finger_.y});
         glideTo(miss);
         EXPECT_EQ(sign(), held) << "brought 150 outside the target, it counted";
         glideTo(fingerFor(hitPoint()));
@@ -137,6 +145,7 @@ protected:
     }
     void firstMoves() {
         if (isTap() || holding()) GTEST_SKIP() << "nothing is picked up here";
+        if (isRub(row().sign)) GTEST_SKIP() << "a rub, not a drop";
         this->game.down(this->game.at(row().pick));
         const float held = sign();
         const eng::Vec2 at = this->game.at(row().pick);
@@ -148,13 +157,13 @@ protected:
         if (isTap()) {
             const eng::Vec2 end = hintEnd();
             const float before = sign();
-            this->game.tap(end);
+            this->game.tap(fingerAtHint(end));
             EXPECT_NE(sign(), before) << "a tap where the pointer bounces did not count";
             return;
         }
         takeUp();
         const float held = sign();
-        glideTo(hintEnd());
+        glideTo(fingerAtHint(hintEnd()));
         EXPECT_NE(sign(), held) << "the finger at the hint's end did not count";
     }
 

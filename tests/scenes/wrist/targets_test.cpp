@@ -14,6 +14,7 @@ namespace {
 
 using namespace wrist;
 using testsupport::HintKind;
+using testsupport::Route;
 using testsupport::Side;
 using Case = testsupport::TargetCase<Pic>;
 
@@ -55,10 +56,10 @@ const Case kCases[] = {
     {"RemoveStraps", "straps", kFlipAndOpen, "", 0, 0, Pic::Strap2Open1, Pic::Count, Side::Below, HintKind::Tap, 6, kStage},
     {"UncoverSkin", "straps", "tap @CloseNormal_Tirsa.png#2\ntap @belt1Close_1_Tirsa.png\ntap @belt2Close_1_Tirsa.png\ntap @belt3Close_1_Tirsa.png\ntap @belt2Open_1_Tirsa.png\nwait 1.2\n", "", 0, 0, Pic::PatientHand, Pic::Count, Side::Right, HintKind::Tap, 7, kStage},
     {"PluckerOnPiece1", "plucker", "", "plucker-panel_Tirsa.png", -69, -73, Pic::SkinPiece1, Pic::Count, Side::Below, HintKind::Drag, 3, kStage},
-    {"Piece1IntoTheBin", "plucker", kPiece1Taken, "", -69, -73, Pic::Dustbin, Pic::BinMouth, Side::Right, HintKind::None, 0, kStage, false, Pic::PluckerInHand},
-    {"Piece2IntoTheBin", "plucker", kPiece2Taken, "", -69, -73, Pic::Dustbin, Pic::BinMouth, Side::Right, HintKind::Tap, 1, kStage, false, Pic::PluckerInHand},
+    {"Piece1IntoTheBin", "plucker", kPiece1Taken, "", -69, -73, Pic::Dustbin, Pic::BinMouth, Side::Right, HintKind::None, 0, kStage, Route::Straight, Pic::PluckerInHand},
+    {"Piece2IntoTheBin", "plucker", kPiece2Taken, "", -69, -73, Pic::Dustbin, Pic::BinMouth, Side::Right, HintKind::Tap, 1, kStage, Route::Straight, Pic::PluckerInHand},
     {"MagnetOnPiece3", "magnet", "", "magnet-tool_Tirsa.png", 15, -150, Pic::SkinPiece3, Pic::Count, Side::Right, HintKind::Drag, 4, kStage},
-    {"Piece3IntoTheBin", "magnet", kPiece3Taken, "", 15, -150, Pic::Dustbin, Pic::BinMouth, Side::Right, HintKind::Tap, 1, kStage, false, Pic::Magnet},
+    {"Piece3IntoTheBin", "magnet", kPiece3Taken, "", 15, -150, Pic::Dustbin, Pic::BinMouth, Side::Right, HintKind::Tap, 1, kStage, Route::Straight, Pic::Magnet},
     {"GloveTap1", "glove", "", "", 0, 0, Pic::OldGlove, Pic::Count, Side::Right, HintKind::Tap, 11, kStage},
     {"GloveTap2", "glove", "tap @oldgloves_0_Tirsa.png\n", "", 0, 0, Pic::GlovePiece1, Pic::Count, Side::Right, HintKind::Tap, 12, kStage},
     {"GloveTap3", "glove", "tap @oldgloves_0_Tirsa.png\ntap @oldgloves-1_Tirsa.png\n", "", 0, 0, Pic::GlovePiece2, Pic::Count, Side::Right, HintKind::Tap, 13, kStage},
@@ -70,7 +71,7 @@ const Case kCases[] = {
     {"Bandage1", "bandages", "", "panel_bandage-1_Tirsa.png", 0, 0, Pic::Injury2, Pic::Count, Side::Left, HintKind::Drag, 7, kStage},
     {"Bandage2", "bandages", kBandage1, "panel_bandage-2_Tirsa.png", 0, 0, Pic::Injury1, Pic::Count, Side::Left, HintKind::Drag, 7, kStage},
     {"XrayArmTap", "x-ray", "", "", 0, 0, Pic::PatientHand, Pic::Count, Side::Right, HintKind::Tap, 12, kStage},
-    {"XrayPanel", "x-ray", "tap @CloseNormal_Tirsa.png#5\nwait 2.2\n", "x-ray-panel_Tirsa.png", 0, 0, Pic::PatientHand, Pic::XrayTarget, Side::Below, HintKind::Drag, 13, kDragMode, true},
+    {"XrayPanel", "x-ray", "tap @CloseNormal_Tirsa.png#5\nwait 2.2\n", "x-ray-panel_Tirsa.png", 0, 0, Pic::PatientHand, Pic::XrayTarget, Side::Below, HintKind::Drag, 13, kDragMode, Route::VerticalFirst},
     {"CottonOnSpot1", "cotton", "", "cotton-panel_Tirsa.png", 0, 0, Pic::DustSpot1, Pic::Count, Side::Left, HintKind::None, 0, kMeter},
     {"CottonOnSpot3", "cotton", kSpots1And2, "cotton-panel_Tirsa.png", 0, 0, Pic::DustSpot3, Pic::Count, Side::Left, HintKind::Drag, 8, kMeter},
     {"BrokenBone", "broken bones", "", "bonesRemove_1_Tirsa.png", 0, 0, Pic::Dustbin, Pic::BinMouth, Side::Right, HintKind::Drag, 9, kStage},
@@ -81,8 +82,8 @@ const Case kCases[] = {
     {"NewGlove3", "new glove", "tap @newglovespanel_Tirsa.png\n", "", 0, 0, Pic::NewGlove3, Pic::Count, Side::Right, HintKind::Tap, 14, kStage},
     {"NewGlove2", "new glove", "tap @newglovespanel_Tirsa.png\ntap @gloves3_Tirsa.png\n", "", 0, 0, Pic::NewGlove2, Pic::Count, Side::Right, HintKind::Tap, 13, kStage},
     {"NewGlove1", "new glove", "tap @newglovespanel_Tirsa.png\ntap @gloves3_Tirsa.png\ntap @gloves2_Tirsa.png\n", "", 0, 0, Pic::NewGlove1, Pic::Count, Side::Right, HintKind::Tap, 12, kStage},
-    {"ShieldPiece1", "shield pieces", "", "panel_1_Tirsa.png", 0, 0, Pic::ShieldGhost1, Pic::Count, Side::Above, HintKind::Drag, 11, kStage, true},
-    {"ShieldPiece4", "shield pieces", kShieldPieces1To3, "panel_4_Tirsa.png", 0, 0, Pic::ShieldGhost4, Pic::Count, Side::Above, HintKind::Drag, 11, kStage, true},
+    {"ShieldPiece1", "shield pieces", "", "panel_1_Tirsa.png", 0, 0, Pic::ShieldGhost1, Pic::Count, Side::Above, HintKind::Drag, 11, kStage, Route::VerticalFirst},
+    {"ShieldPiece4", "shield pieces", kShieldPieces1To3, "panel_4_Tirsa.png", 0, 0, Pic::ShieldGhost4, Pic::Count, Side::Above, HintKind::Drag, 11, kStage, Route::VerticalFirst},
 };
 // clang-format on
 
