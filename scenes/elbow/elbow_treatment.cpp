@@ -70,7 +70,10 @@ void VelmoArm::wipeDrop(int k) {
 void VelmoArm::holdSyringe() {
     picture(Pic::InjectionUse)->setPosition(touchPoint_);
     placeTip(-100, -120);
-    if (boxHolds(Pic::TipSensor, P(411, 328)) || boxHolds(Pic::TipSensor, P(430, 310))) inject();
+    // Its tip on the blinking ring counts too, as the ring is what the player aims at.
+    if (standsOn(Pic::TipSensor, Pic::CircleRing1) || boxHolds(Pic::TipSensor, P(411, 328)) ||
+        boxHolds(Pic::TipSensor, P(430, 310)))
+        inject();
 }
 
 void VelmoArm::inject() {

@@ -57,9 +57,15 @@ protected:
     virtual void dragHint(int n) = 0;
     virtual void tapHint(int n) = 0;
     virtual eng::Node* hintHand() = 0;
-    // Where the finger goes for a hint that ends with the hand at `end`: there
-    // unless the scene's hand points elsewhere.
-    virtual eng::Vec2 fingerAtHint(eng::Vec2 end) { return end; }
+    // Where the finger goes for a hint that ends with the hand at `end`: a
+    // hint shows where the tool's working point goes, under the hand's
+    // fingertip, the middle of its left edge (its right edge when flipped).
+    eng::Vec2 fingerAtHint(eng::Vec2 end) {
+        const eng::Node* hand = hintHand();
+        const float halfWidth = hand->getBoundingBox().size.width / 2;
+        return fingerFor(end + eng::Vec2(handFlipped() ? halfWidth : -halfWidth, 0));
+    }
+    virtual bool handFlipped() { return false; }
     // A rub counts wherever the tool touches its target, from the first move on.
     virtual bool isRub(int /*which*/) { return false; }
 

@@ -20,7 +20,6 @@ using Case = testsupport::TargetCase<Pic>;
 // What shows that the step took the action.
 constexpr int kStage = 0, kContacts = 1, kMeter = 2, kPatchHeld = 3;
 constexpr Pic kCentre = Pic::Count;
-constexpr float kFingertip = 60;
 
 // The wash robot stands on the wound's edge: taken and lowered off it first.
 const char* const kRobotOffTheWound = "down @spray_tool_robbottirsa.png\nglide 600 950 in 0.3\n";
@@ -39,7 +38,7 @@ const Case kCases[] = {
     {"MarkerOnTheRing", "outline", "", "markerpaneltirsa.png", -10, 70, Pic::CircleRing2, kCentre, Side::Right, HintKind::Drag, 9, kStage},
     {"CutterOnTheRing", "cut", "", "cutter-tool-paneltirsa.png", 60, -150, Pic::CircleRing2, kCentre, Side::Right, HintKind::Drag, 9, kStage},
     {"WashRobotOnTheWound", "wash", kRobotOffTheWound, "", 0, 0, Pic::Injury, kCentre, Side::Right, HintKind::Drag, 4, kContacts, Route::Straight, Pic::SprayRobot},
-    {"SyringeOnTheRing", "syringe", "", "injection_paneltirsa.png", -100, -120, Pic::CircleRing1, kCentre, Side::Right, HintKind::Drag, 11, kStage},
+    {"SyringeOnTheRing", "syringe", "", "injection_paneltirsa.png", -100, -120, Pic::CircleRing1, kCentre, Side::Right, HintKind::Drag, 11, kStage, Route::AcrossFirst},
     {"SprayRobotOnTheWound", "spray panel", "", "spray_tool_robbottirsa.png", -20, -250, Pic::Injury, Pic::SprayTargetSensor, Side::Right, HintKind::None, 0, kStage},
     {"SkinCottonOnTheLiquid", "skin cotton", "", "skininjury_cottonpaneltirsa.png", 0, 0, Pic::Liquid1, kCentre, Side::Right, HintKind::Drag, 10, kMeter, Route::AcrossFirst},
     {"BoneMarkerOnTheRing", "bone line", "", "markerpaneltirsa.png", -10, 70, Pic::CircleRing3, kCentre, Side::Right, HintKind::Drag, 12, kStage, Route::AcrossFirst},
@@ -73,9 +72,6 @@ protected:
     void tapHint(int n) override { scene().arrowjump(n); }
     eng::Node* hintHand() override { return node(Pic::Hand); }
     bool isRub(int which) override { return which == kContacts; }
-    // The hand's fingertip lies a fingertip left of its centre, and the hints
-    // show where the tool's working point goes.
-    eng::Vec2 fingerAtHint(eng::Vec2 end) override { return fingerFor(end - eng::Vec2(kFingertip * layout::factorX(), 0)); }
 };
 
 TEST_P(Targets, MissFarOutsideDoesNotCountAndAHitOnTheTargetDoes) { missThenHit(); }

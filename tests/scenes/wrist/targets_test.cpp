@@ -97,6 +97,7 @@ protected:
     void dragHint(int n) override { scene().handoneway(n); }
     void tapHint(int n) override { scene().arrowjump(n); }
     eng::Node* hintHand() override { return pic(Pic::HintHand); }
+    bool handFlipped() override { return pic(Pic::HintHand)->isFlippedX(); }
 };
 
 TEST_P(Targets, MissFarOutsideDoesNotCountAndAHitOnTheTargetDoes) { missThenHit(); }
