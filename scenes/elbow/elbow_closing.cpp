@@ -38,7 +38,8 @@ constexpr int kSeamStitches = 20;
 void VelmoArm::holdStitchTool() {
     picture(Pic::HandStitchTool)->setPosition(touchPoint_);
     placeTip(-96, 98);
-    if (boxesMeet(Pic::TipSensor, Pic::Stitches1)) startStitches();
+    // Its tip on the blinking ring counts too, as the ring is what the player aims at.
+    if (standsOn(Pic::TipSensor, Pic::CircleRing4) || boxesMeet(Pic::TipSensor, Pic::Stitches1)) startStitches();
 }
 
 void VelmoArm::needleWiggle() {

@@ -48,7 +48,7 @@ const Case kCases[] = {
     {"SteelBoneInTheJoint", "steel bones", "", "newbone_steel1tirsa.png", 0, 0, Pic::SurgeryBone, kCentre, Side::Right, HintKind::Drag, 7, kStage, Route::AcrossFirst},
     {"ClipOnItsShadow", "clips", "", "clip1tirsa.png", 0, 0, Pic::ClipShadow1, kCentre, Side::Right, HintKind::None, 0, kStage, Route::AcrossFirst},
     {"ClampButtonCloses", "clamp closes", "", "", 0, 0, Pic::ClampButton, kCentre, Side::Right, HintKind::Tap, 12, kStage},
-    {"StitchToolOnItsRing", "hand stitches", "", "handstitchestool_paneltirsa.png", -96, 98, Pic::CircleRing4, kCentre, Side::Right, HintKind::None, 0, kStage},
+    {"StitchToolOnItsRing", "hand stitches", "", "handstitchestool_paneltirsa.png", -96, 98, Pic::CircleRing4, kCentre, Side::Right, HintKind::Drag, 18, kStage, Route::AcrossFirst},
     {"StitchCottonOnTheCut", "stitch cotton", "", "stitchescotton-paneltirsa.png", 0, 0, Pic::Close4, kCentre, Side::Right, HintKind::Drag, 10, kStage, Route::AcrossFirst},
     {"BandageOnTheCut", "bandages", "", "cottonbandage_panel1tirsa.png", 0, 0, Pic::Close4, kCentre, Side::Right, HintKind::Drag, 10, kStage, Route::AcrossFirst},
     {"GlovePatchOnTheTear", "glove patch", "", "gloves_cut_part-paneltirsa.png", 0, 0, Pic::GlovesCut, Pic::CentreSensor, Side::Right, HintKind::None, 0, kPatchHeld, Route::AcrossFirst},
