@@ -86,7 +86,10 @@ void VelmoArm::tapStitchTool() {
 
 void VelmoArm::holdStitchCotton() {
     picture(Pic::StitchCottonUse)->setPosition(touchPoint_);
-    if (boxesMeet(Pic::StitchCottonUse, Pic::WoundSensor)) placeStitchCotton();
+    // Its centre on the closed cut counts too: the wound sensor is small and
+    // lies in the cut's left half.
+    if (standsOn(Pic::StitchCottonUse, Pic::Close4) || boxesMeet(Pic::StitchCottonUse, Pic::WoundSensor))
+        placeStitchCotton();
 }
 
 void VelmoArm::placeStitchCotton() {
@@ -129,7 +132,8 @@ void VelmoArm::dragBandage() {
     const int k = bandageIndex_;
     Node* bandage = picture(nth(Pic::Bandage1, k));
     bandage->setPosition(touchPoint_);
-    if (boxesMeet(nth(Pic::Bandage1, k), Pic::WoundSensor) && bandage->getOpacity() == kUnplaced) placeBandage(k);
+    const bool onCut = standsOn(nth(Pic::Bandage1, k), Pic::Close4) || boxesMeet(nth(Pic::Bandage1, k), Pic::WoundSensor);
+    if (onCut && bandage->getOpacity() == kUnplaced) placeBandage(k);
 }
 
 void VelmoArm::placeBandage(int k) {

@@ -169,7 +169,10 @@ protected:
         }
         takeUp();
         const float held = sign();
-        glideTo(fingerAtHint(hintEnd()));
+        // One move lands there: nothing met on the way can count instead.
+        const eng::Vec2 end = fingerAtHint(hintEnd());
+        this->game.move(end);
+        finger_ = end;
         EXPECT_NE(sign(), held) << "the finger at the hint's end did not count";
     }
 

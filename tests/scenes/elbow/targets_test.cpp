@@ -53,10 +53,10 @@ const Case kCases[] = {
     {"BandageOnTheCut", "bandages", "", "cottonbandage_panel1tirsa.png", 0, 0, Pic::Close4, kCentre, Side::Right, HintKind::Drag, 10, kStage, Route::AcrossFirst},
     {"GlovePatchOnTheTear", "glove patch", "", "gloves_cut_part-paneltirsa.png", 0, 0, Pic::GlovesCut, Pic::CentreSensor, Side::Right, HintKind::None, 0, kPatchHeld, Route::AcrossFirst},
     {"SewingToolOnTheRing", "glove sewing", "", "gloves-stitches-tool-paneltirsa.png", 0, 0, Pic::CircleRing2, kCentre, Side::Below, HintKind::Drag, 9, kStage},
-    {"Part1OnItsGhost", "new gadgets", "", "new_gadget_panel_1tirsa.png", 0, 0, Pic::NewGadgetShadow1, kCentre, Side::Right, HintKind::Drag, 14, kStage},
+    {"Part1OnItsGhost", "new gadgets", "", "new_gadget_panel_1tirsa.png", 0, 0, Pic::NewGadgetShadow1, kCentre, Side::Right, HintKind::Drag, 14, kStage, Route::AcrossFirst},
     {"Part2OnItsGhost", "new gadgets", kPart1, "new_gadget_panel_2tirsa.png", -20, -150, nth(Pic::NewGadgetShadow1, 2), kCentre, Side::Right, HintKind::Drag, 15, kStage, Route::AcrossFirst},
-    {"Part3OnItsGhost", "new gadgets", kParts1To2, "new_gadget_panel_3tirsa.png", 0, 0, nth(Pic::NewGadgetShadow1, 3), kCentre, Side::Right, HintKind::Drag, 16, kStage},
-    {"Part4OnItsGhost", "new gadgets", kParts1To3, "new_gadget_panel_4tirsa.png", 0, 0, Pic::NewGadgetShadow4, kCentre, Side::Right, HintKind::Drag, 17, kStage},
+    {"Part3OnItsGhost", "new gadgets", kParts1To2, "new_gadget_panel_3tirsa.png", 0, 0, nth(Pic::NewGadgetShadow1, 3), kCentre, Side::Right, HintKind::Drag, 16, kStage, Route::AcrossFirst},
+    {"Part4OnItsGhost", "new gadgets", kParts1To3, "new_gadget_panel_4tirsa.png", 0, 0, Pic::NewGadgetShadow4, kCentre, Side::Right, HintKind::Drag, 17, kStage, Route::AcrossFirst},
 };
 // clang-format on
 
