@@ -34,6 +34,11 @@ const PiecePlaces kClips[] = {{435, 500, 133, 132, 50}, {347, 496, 169, 117, 100
 
 void VelmoArm::holdBoneMarker() {
     picture(Pic::MarkerUse)->setPosition(touchPoint_ + surgery::scaledOffset(-10, 70));
+    // On the blinking ring counts too: its middle lies beside both start points.
+    if (standsOn(Pic::MarkerUse, Pic::CircleRing3)) {
+        drawBoneLine();
+        return;
+    }
     for (Vec2 p : kBoneStarts) {
         if (boxHolds(Pic::MarkerUse, P(p.x, p.y))) {
             drawBoneLine();
@@ -66,6 +71,10 @@ void VelmoArm::drawBoneLine() {
 
 void VelmoArm::holdBoneCutter() {
     picture(Pic::CutterUse)->setPosition(touchPoint_ + surgery::scaledOffset(-10, 70));
+    if (standsOn(Pic::CutterUse, Pic::CircleRing3)) {
+        cutBone();
+        return;
+    }
     for (Vec2 p : kBoneStarts) {
         if (boxHolds(Pic::CutterUse, P(p.x, p.y))) {
             cutBone();

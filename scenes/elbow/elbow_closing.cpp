@@ -38,7 +38,8 @@ constexpr int kSeamStitches = 20;
 void VelmoArm::holdStitchTool() {
     picture(Pic::HandStitchTool)->setPosition(touchPoint_);
     placeTip(-96, 98);
-    if (boxesMeet(Pic::TipSensor, Pic::Stitches1)) startStitches();
+    // Its tip on the blinking ring counts too, as the ring is what the player aims at.
+    if (standsOn(Pic::TipSensor, Pic::CircleRing4) || boxesMeet(Pic::TipSensor, Pic::Stitches1)) startStitches();
 }
 
 void VelmoArm::needleWiggle() {
@@ -85,7 +86,10 @@ void VelmoArm::tapStitchTool() {
 
 void VelmoArm::holdStitchCotton() {
     picture(Pic::StitchCottonUse)->setPosition(touchPoint_);
-    if (boxesMeet(Pic::StitchCottonUse, Pic::WoundSensor)) placeStitchCotton();
+    // Its centre on the closed cut counts too: the wound sensor is small and
+    // lies in the cut's left half.
+    if (standsOn(Pic::StitchCottonUse, Pic::Close4) || boxesMeet(Pic::StitchCottonUse, Pic::WoundSensor))
+        placeStitchCotton();
 }
 
 void VelmoArm::placeStitchCotton() {
@@ -128,7 +132,8 @@ void VelmoArm::dragBandage() {
     const int k = bandageIndex_;
     Node* bandage = picture(nth(Pic::Bandage1, k));
     bandage->setPosition(touchPoint_);
-    if (boxesMeet(nth(Pic::Bandage1, k), Pic::WoundSensor) && bandage->getOpacity() == kUnplaced) placeBandage(k);
+    const bool onCut = standsOn(nth(Pic::Bandage1, k), Pic::Close4) || boxesMeet(nth(Pic::Bandage1, k), Pic::WoundSensor);
+    if (onCut && bandage->getOpacity() == kUnplaced) placeBandage(k);
 }
 
 void VelmoArm::placeBandage(int k) {
@@ -221,7 +226,9 @@ void VelmoArm::placeGlovePatch() {
 
 void VelmoArm::holdSewingTool() {
     picture(Pic::SewingTool)->setPosition(touchPoint_);
-    if (boxHolds(Pic::SewingTool, P(556, 596)) || boxHolds(Pic::SewingTool, P(184, 829))) startSewing();
+    // Its needle (the finger's corner of the picture) on the blinking ring
+    // counts too: the ring's middle lies just outside the tool's box.
+    if (standsOn(Pic::SewingTool, Pic::CircleRing2) || boxHolds(Pic::SewingTool, P(556, 596)) || boxHolds(Pic::SewingTool, P(184, 829))) startSewing();
 }
 
 void VelmoArm::startSewing() {

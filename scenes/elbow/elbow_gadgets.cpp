@@ -39,7 +39,8 @@ void VelmoArm::holdNewGadget(int k) {
         picture(Pic::FingerSensor)->setPosition(touchPoint_);
     }
     if (k >= 3) part->setLocalZOrder(part->getLocalZOrder() + 1);
-    if (boxesMeet(sensor, row.target)) placeNewGadget(k);
+    // On its blinking ghost counts too, as the ghost is what the player aims at.
+    if (standsOn(sensor, nth(Pic::NewGadgetShadow1, k)) || boxesMeet(sensor, row.target)) placeNewGadget(k);
 }
 
 void VelmoArm::placeNewGadget(int k) {

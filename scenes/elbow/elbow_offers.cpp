@@ -91,7 +91,7 @@ const DragHintRow kDragHints[] = {
 struct TapPointRow {
     int k;
     float x, y;
-    bool waitFirst;  // the bounce starts 1 s later, on the scene layer
+    bool waitFirst;  // the bounce starts 1 s later
 };
 
 const TapPointRow kTapPoints[] = {
@@ -230,8 +230,9 @@ void VelmoArm::arrowjump(int k) {
     const Vec2 point = P(row->x, row->y);
     // Added beside whatever the hand runs; its first jump starts where the hand stands.
     auto bounce = [hand, point] { surgery::bounceHint(hand, point, 10, 0.5f); };
+    // The wait runs on the hand, so a park within it (the tool taken) cancels the pointer.
     if (row->waitFirst)
-        after(1, bounce);
+        surgery::afterDelay(hand, 1, bounce);
     else
         bounce();
 }

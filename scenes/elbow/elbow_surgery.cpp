@@ -138,6 +138,10 @@ bool VelmoArm::boxesMeet(Pic a, Pic b) const {
     return picture(a)->getBoundingBox().intersectsRect(picture(b)->getBoundingBox());
 }
 
+bool VelmoArm::standsOn(Pic tool, Pic target) const {
+    return picture(target)->getBoundingBox().containsPoint(picture(tool)->getPosition());
+}
+
 bool VelmoArm::boxHolds(Pic a, Vec2 designPoint) const {
     return picture(a)->getBoundingBox().containsPoint(designPoint);
 }

@@ -83,6 +83,8 @@ private:
     void placeTip(float dx, float dy);
     bool boxesMeet(elbow::Pic a, elbow::Pic b) const;
     bool boxHolds(elbow::Pic a, eng::Vec2 designPoint) const;
+    // The tool stands on the target the player sees (its blinking ring).
+    bool standsOn(elbow::Pic tool, elbow::Pic target) const;
     void burstAt(eng::Vec2 where);
     // Runs fn after seconds as an action of the scene layer.
     void after(float seconds, std::function<void()> fn);
@@ -182,5 +184,6 @@ private:
     int heldBandage_ = 0;
     int bandageIndex_ = 1;
     int glovePatchHeld_ = 0;
+    bool sprayTipOnTarget_ = false;  // the spray robot pours when its tip comes onto the target
     int timerCount_ = 0;
 };

@@ -70,7 +70,10 @@ void VelmoArm::wipeDrop(int k) {
 void VelmoArm::holdSyringe() {
     picture(Pic::InjectionUse)->setPosition(touchPoint_);
     placeTip(-100, -120);
-    if (boxHolds(Pic::TipSensor, P(411, 328)) || boxHolds(Pic::TipSensor, P(430, 310))) inject();
+    // Its tip on the blinking ring counts too, as the ring is what the player aims at.
+    if (standsOn(Pic::TipSensor, Pic::CircleRing1) || boxHolds(Pic::TipSensor, P(411, 328)) ||
+        boxHolds(Pic::TipSensor, P(430, 310)))
+        inject();
 }
 
 void VelmoArm::inject() {
@@ -102,13 +105,19 @@ void VelmoArm::tapSprayRobot() {
     picture(Pic::WaterNozzle)->setVisible(false);
     picture(Pic::SprayPanel)->setVisible(false);
     picture(Pic::SprayUse)->setVisible(true);
+    // Where it stands the robot's tip already lies on the target: it must be
+    // carried off and back, so the first moves after the tap pour nothing.
+    placeTip(-20, -250);
+    sprayTipOnTarget_ = boxesMeet(Pic::TipSensor, Pic::SprayTargetSensor);
     stage_ = kSprayRobotHeld;
 }
 
 void VelmoArm::dragSprayRobot() {
     picture(Pic::SprayRobot)->setPosition(touchPoint_);
     placeTip(-20, -250);
-    if (boxesMeet(Pic::TipSensor, Pic::SprayTargetSensor)) {
+    const bool wasOnTarget = sprayTipOnTarget_;
+    sprayTipOnTarget_ = boxesMeet(Pic::TipSensor, Pic::SprayTargetSensor);
+    if (sprayTipOnTarget_ && !wasOnTarget) {
         pourLiquid();
         return;
     }

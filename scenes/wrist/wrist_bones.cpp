@@ -30,8 +30,7 @@ void WristSurgery::pickBrokenBone() {
 void WristSurgery::dragBrokenBone() {
     Sprite* bone = nthPic(Pic::BrokenBone1, selectedBrokenBone_);
     bone->setPosition(touchPoint_);
-    if (bone->getOpacity() != 255 || !meets(wrist::nth(Pic::BrokenBone1, selectedBrokenBone_), Pic::BinMouth))
-        return;
+    if (bone->getOpacity() != 255 || !inBin(bone->getPosition())) return;
     parkHint();
     ++secondCounter_;
     bone->setOpacity(254);

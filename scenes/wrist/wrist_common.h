@@ -21,6 +21,9 @@ inline unsigned playSound(const char* file, bool loop = false) {
 
 inline void stopAllSounds() { eng::Director::getInstance()->audio().stopAllEffects(); }
 
+// Where the dustbin stands once it is in.
+inline eng::Vec2 binPlace() { return P(50, 147); }
+
 // Where the hint hand is parked.
 inline eng::Vec2 parkingPoint() { return {2000, 2000}; }
 

@@ -86,7 +86,9 @@ void WristSurgery::dragShieldPiece(int k) {
     nthPic(Pic::NewShield1, k)->setPosition(touchPoint_);
     placeTip(10, 50);
     pic(Pic::TipSensor)->setScale(5, 3);
-    if (meets(Pic::TipSensor, Pic::ShieldTarget)) placeShieldPiece(k);
+    // The piece's centre on its blinking ghost: the tip sensor and the shield
+    // target are so wide that they meet far beside the shield.
+    if (touched(wrist::nth(Pic::ShieldGhost1, k))) placeShieldPiece(k);
 }
 
 void WristSurgery::placeShieldPiece(int k) {

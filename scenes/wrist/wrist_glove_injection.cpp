@@ -43,7 +43,12 @@ void WristSurgery::tapOldGlove() {
         handoneway(5);
     }
     ++stage_;
+    if (stage_ == kGloveDrag) holdGlove();
 }
+
+// A glove taken with its tip already over the bin must be carried off it
+// and back: the first moves after the tap bin nothing.
+void WristSurgery::holdGlove() { gloveTipOverBin_ = inBin(touchPoint_ + offset(50, -100)); }
 
 void WristSurgery::dragGlove() {
     Sprite* glove = pic(Pic::GlovePiece3);
@@ -52,7 +57,11 @@ void WristSurgery::dragGlove() {
     placeTip(50, -100);
     // Absolute, not laid out; the tip keeps this scale in every later step.
     pic(Pic::TipSensor)->setScale(5, 3);
-    if (!meets(Pic::TipSensor, Pic::BinMouth)) return;
+    // The tip itself on the dustbin: the widened tip sensor would meet the
+    // bin's mouth from far beside the bin.
+    const bool wasOverBin = gloveTipOverBin_;
+    gloveTipOverBin_ = inBin(pic(Pic::TipSensor)->getPosition());
+    if (wasOverBin || !gloveTipOverBin_) return;
     parkHint();
     tossIntoBin(glove, P(124, 246), P(124, 290), 0.5f, 0.3f, [this, glove] {
         burstAt(pic(Pic::BinMouth)->getPosition());

@@ -112,7 +112,7 @@ void WristSurgery::toolIN(int n) {
     if (n == 1) {
         Sprite* bin = pic(Pic::Dustbin);
         bin->setVisible(true);
-        bin->runAction(eased(0.5f, P(50, 147)));
+        bin->runAction(eased(0.5f, binPlace()));
         return;
     }
     if (n == 10) {

@@ -28,9 +28,12 @@ void WristSurgery::pickOintment() {
 void WristSurgery::dragOintment() {
     pic(Pic::OintmentTube)->setPosition(touchPoint_);
     placeTip(-5, -97);
+    // The tip itself on the injury: the tip sensor, widened at the glove step,
+    // would meet an injury from far beside it.
+    const Vec2 tip = pic(Pic::TipSensor)->getPosition();
     for (int j = 1; j <= 2; ++j) {
         const Pic injury = wrist::nth(Pic::Injury1, j);
-        if (pic(injury)->getOpacity() == 255 && meets(Pic::TipSensor, injury)) treatInjury(j);
+        if (pic(injury)->getOpacity() == 255 && onPicture(injury, tip)) treatInjury(j);
     }
 }
 
@@ -139,7 +142,7 @@ void WristSurgery::returnBandage() {
 }
 
 void WristSurgery::tapArmForXray() {
-    if (!touched(Pic::ArmTapSensor2)) return;
+    if (!touched(Pic::PatientHand)) return;  // as the hand taps: on the arm the player sees
     playSound("item_pick_up.mp3");
     parkHint();
     pic(Pic::PatientHand)->setPosition(P(360, 652));

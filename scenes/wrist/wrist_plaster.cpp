@@ -82,8 +82,7 @@ void WristSurgery::pickPlasterPiece() {
 void WristSurgery::dragPlasterPiece() {
     Sprite* piece = nthPic(Pic::PlasterPiece1, selectedPlasterPiece_);
     piece->setPosition(touchPoint_);
-    if (piece->getOpacity() != 255 || !piece->getBoundingBox().intersectsRect(pic(Pic::BinMouth)->getBoundingBox()))
-        return;
+    if (piece->getOpacity() != 255 || !inBin(piece->getPosition())) return;
     parkHint();
     ++secondCounter_;
     piece->setOpacity(254);
@@ -110,7 +109,7 @@ void WristSurgery::releasePlasterPiece() {
 }
 
 void WristSurgery::tapArmAfterPlaster() {
-    if (!touched(Pic::ArmTapSensor3)) return;
+    if (!touched(Pic::PatientHand)) return;  // as the hand taps: on the arm the player sees
     playSound("item_pick_up.mp3");
     parkHint();
     pic(Pic::PatientHand)->setPosition(P(356, 399));

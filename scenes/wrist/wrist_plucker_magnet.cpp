@@ -51,7 +51,7 @@ void WristSurgery::carrySkinPiece() {
     Sprite* piece = nthPic(Pic::SkinPiece1, selectedSkinPiece_);
     piece->setPosition(touchPoint_ + offset(kPluckerTip.x, kPluckerTip.y));
     placeTip(kPluckerTip.x, kPluckerTip.y);
-    if (!piece->getBoundingBox().intersectsRect(pic(Pic::BinMouth)->getBoundingBox())) return;
+    if (!inBin(piece->getPosition())) return;
     ++thirdCounter_;
     parkHint();
     piece->setOpacity(250);
@@ -102,7 +102,7 @@ void WristSurgery::carrySkinPiece3() {
     placeTip(kMagnetTip.x, kMagnetTip.y);
     Sprite* piece = pic(Pic::SkinPiece3);
     piece->setPosition(touchPoint_ + offset(kMagnetTip.x, kMagnetTip.y));
-    if (!meets(Pic::SkinPiece3, Pic::BinMouth)) return;
+    if (!inBin(piece->getPosition())) return;
     parkHint();
     tossIntoBin(piece, P(124, 246), P(124, 290), 0.5f, 0, [this] {
         burstAt(pic(Pic::BinMouth)->getPosition());

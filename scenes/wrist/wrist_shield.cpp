@@ -27,8 +27,7 @@ void WristSurgery::dragShieldPart() {
     Sprite* part = nthPic(Pic::ShieldPart1, selectedShieldPart_);
     part->setPosition(touchPoint_);
     part->setLocalZOrder(pic(Pic::Dustbin)->getLocalZOrder() + 1);
-    if (part->getOpacity() == 255 && part->getBoundingBox().intersectsRect(pic(Pic::BinMouth)->getBoundingBox()))
-        binShieldPart(part);
+    if (part->getOpacity() == 255 && inBin(part->getPosition())) binShieldPart(part);
 }
 
 void WristSurgery::binShieldPart(Sprite* part) {
@@ -73,8 +72,10 @@ void WristSurgery::restartShieldHint() {
         handoneway(2);
 }
 
+// The hand taps answer on the hand the player sees: the hand tap sensor
+// reaches past the hand's edge and misses its middle.
 void WristSurgery::flipHand() {
-    if (!touched(Pic::HandTapSensor)) return;
+    if (!touched(Pic::PatientHand)) return;
     parkHint();
     arrowjump(3);
     playSound("item_pick_up.mp3");
@@ -122,7 +123,7 @@ void WristSurgery::removeStraps() {
 }
 
 void WristSurgery::uncoverSkin() {
-    if (!touched(Pic::HandTapSensor)) return;
+    if (!touched(Pic::PatientHand)) return;
     parkHint();
     playSound("item_pick_up.mp3");
     after(1, [this] { handoneway(3); });

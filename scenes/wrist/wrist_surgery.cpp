@@ -101,6 +101,15 @@ void WristSurgery::installTouchListener() {
 
 bool WristSurgery::touched(Pic role) const { return pic(role)->getBoundingBox().containsPoint(touchPoint_); }
 
+bool WristSurgery::onPicture(Pic role, Vec2 point) const { return pic(role)->getBoundingBox().containsPoint(point); }
+
+bool WristSurgery::inBin(Vec2 point) const {
+    const Sprite* bin = pic(Pic::Dustbin);
+    Rect box = bin->getBoundingBox();
+    box.origin = box.origin + (binPlace() - bin->getPosition());
+    return box.containsPoint(point);
+}
+
 bool WristSurgery::meets(Pic a, Pic b) const {
     return pic(a)->getBoundingBox().intersectsRect(pic(b)->getBoundingBox());
 }

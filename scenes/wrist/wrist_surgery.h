@@ -86,6 +86,11 @@ private:
     eng::Sprite* nthPic(Pic first, int k) const { return pic(wrist::nth(first, k)); }
     bool touched(Pic role) const;
     bool meets(Pic a, Pic b) const;
+    bool onPicture(Pic role, eng::Vec2 point) const;
+    // A piece dropped into the bin: its centre (the glove: its tip) on the
+    // dustbin picture where the dustbin stands when it is in (a fixed place,
+    // as the bin's mouth was, so a drop while it slides in counts too).
+    bool inBin(eng::Vec2 point) const;
     void parkHint();
     void placeTip(float dx, float dy);
     void burstAt(eng::Vec2 where);
@@ -127,6 +132,7 @@ private:
 
     // Glove peel and injection.
     void tapOldGlove();
+    void holdGlove();
     void dragGlove();
     void pickInjection();
     void dragInjection();
@@ -205,6 +211,7 @@ private:
     int dragMode_ = wrist::kNoDrag;
     int timerCount_ = 0;
     bool xrayScanned_ = false;  // the panel is spent once it has met its target
+    bool gloveTipOverBin_ = false;  // the glove counts when its tip comes onto the bin
     eng::Vec2 shieldPartStart_;
     eng::Vec2 touchPoint_;
     surgery::OneFinger finger_;

@@ -55,6 +55,7 @@ void WristSurgery::beganForStage() {
     case kStrap3Tap: openStrap(3); return;
     case kStrapsRemoveTap: removeStraps(); return;
     case kSkinUncoverTap: uncoverSkin(); return;
+    case kGloveDrag: holdGlove(); return;
     case kPluckerWaiting: pickPlucker(); return;
     case kMagnetWaiting: pickMagnet(); return;
     case kInjectionWaiting: pickInjection(); return;

@@ -248,3 +248,50 @@ TEST_F(ElbowTest, CancelledTouchReturnsTheToolAndFreesTheFinger) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- the glove patch's tap pointer waits on the hand ----------------------------------------
+
+struct PatchPointerCase {
+    const char* name;
+    bool takeInTheWait;  // the patch is taken within the pointer's first second
+    bool bounces;        // the pointer is seen 1.5 s after the offer
+};
+
+void PrintTo(const PatchPointerCase& c, std::ostream* os) { *os << c.name; }
+
+class GlovePatchPointer : public ElbowTest, public ::testing::WithParamInterface<PatchPointerCase> {};
+
+TEST_P(GlovePatchPointer, BouncesOnlyWhileThePatchWaitsOnThePlate) {
+    const PatchPointerCase& c = GetParam();
+    game.reach("glove patch");
+    game.wait(14.5);
+    for (int frame = 0; frame < 60 && stage() != kPatchWaiting; ++frame) game.frames(1);
+    ASSERT_EQ(stage(), kPatchWaiting);  // the patch offer and its pointer's wait have just begun
+    const double offered = now();
+    const eng::Vec2 far{700, 600};  // carried well away from the patch's target
+    game.wait(0.75);                 // the thumbnail is sliding down, already on the screen
+    if (c.takeInTheWait) {
+        game.down(centreOf(Pic::GlovePatchPanel));
+        ASSERT_EQ(scene().glovePatchHeld(), 1);
+        game.play("glide 700 600 in 0.3");
+    }
+    game.wait(1.5 - (now() - offered));
+    EXPECT_EQ(node(Pic::Hand)->isVisible(), c.bounces);
+    if (!c.bounces) {
+        EXPECT_EQ(node(Pic::Hand)->getNumberOfRunningActions(), 0);
+    }
+    if (c.takeInTheWait) {
+        game.play("glide 710 610 in 1");  // carried on: still no pointer
+        EXPECT_FALSE(node(Pic::Hand)->isVisible());
+        game.up(far);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elbow, GlovePatchPointer,
+                         ::testing::Values(PatchPointerCase{"left_on_the_plate", false, true},
+                                           PatchPointerCase{"taken_at_once", true, false}),
+                         [](const ::testing::TestParamInfo<PatchPointerCase>& row) { return std::string(row.param.name); });
+
+}  // namespace

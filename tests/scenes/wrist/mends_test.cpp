@@ -290,3 +290,30 @@ TEST_F(PlasterDustbinTest, PieceHeldWhenTheDustbinComesIsLetGo) {
 
 }  // namespace
 }  // namespace wristtest
+
+namespace wristtest {
+namespace {
+
+// --- the glove is carried into the bin, not binned where it was taken ---------------
+
+TEST_F(WristTest, GloveTakenWithItsTipOverTheBinMustBeCarriedOffAndBack) {
+    game.reachArrived("glove");
+    game.play("tap @oldgloves_0_Tirsa.png\ntap @oldgloves-1_Tirsa.png\ntap @oldgloves-2_Tirsa.png\n");
+    game.wait(0.6);  // the bin comes with the last tap; let it stand
+    // The last tap low on the glove, so that the glove's tip lies on the bin.
+    const eng::Vec2 low = layout::point(250, 250);
+    game.tap(low);
+    ASSERT_EQ(stage(), kGloveDrag);
+    game.wait(0.6);
+    game.down(low);
+    for (int i = 1; i <= 3; ++i) game.move(low + eng::Vec2(3.0f * i, 2.0f * i));
+    EXPECT_EQ(stage(), kGloveDrag) << "binned by the first moves after the tap";
+    game.move(layout::point(600, 500));  // off the bin
+    EXPECT_EQ(stage(), kGloveDrag);
+    game.move(low);  // and back onto it
+    EXPECT_EQ(stage(), kInjectionWaiting);
+    game.up(low);
+}
+
+}  // namespace
+}  // namespace wristtest
