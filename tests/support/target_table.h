@@ -13,7 +13,7 @@
 
 #include "engine/geometry.h"
 #include "engine/node.h"
-#include "scenes/common/layout.h"
+#include "app/layout.h"
 
 namespace testsupport {
 
