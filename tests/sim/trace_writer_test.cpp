@@ -1,5 +1,4 @@
 // The trace sink: stable numbers, one line an event, errors counted.
-#include "clinic_paths.h"
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -8,11 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "clinic_paths.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sim_harness.h"
 #include "tests/support/temp_folder.h"
@@ -116,6 +118,24 @@ TEST(TraceWriter, DirectLinesMatchTheJsonPath) {
         sim::appendFieldsLine(direct, r.t, r.frame, r.kind, r.fields.data(), r.fields.size());
         const eng::Json event = eng::fieldsEvent(r.t, r.frame, r.kind, r.fields.data(), r.fields.size());
         EXPECT_EQ(direct, sim::traceLine(sim::roundedNumbers(event)));
+    }
+}
+
+TEST(TraceWriter, NumbersAreWrittenAsTheJsonLibraryWritesThem) {
+    std::vector<double> values{0,      1,       -1,     0.5,   2.0,     12.5,   100,    1e12,  999999999999999.0,
+                               1e15,   1e16,    1e17,   1e-4,  1e-5,    0.0001, 0.00012, 123.4567, -384.25,
+                               1e300,  -1e-300, 5e-324, 1.7976931348623157e308, 0.1,    1.0 / 3, 4294967295.0};
+    // Every number a trace writes is rounded to 4 decimals below 1e12.
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        const double scale = std::pow(10.0, static_cast<double>(random() % 13));
+        const double v = std::round((static_cast<double>(random() % 2000001) - 1000000.0) / 1e6 * scale * 1e4) / 1e4;
+        values.push_back(v);
+    }
+    for (const double v : values) {
+        std::string ours;
+        sim::appendShortest(ours, v);
+        ASSERT_EQ(ours, eng::Json(v).dump()) << std::hexfloat << v;
     }
 }
 

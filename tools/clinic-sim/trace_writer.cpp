@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "tools/clinic-sim/script.h"
 
@@ -17,16 +19,63 @@ double rounded(double v) {
     return r == 0 ? 0.0 : r;
 }
 
+}  // namespace
+
+// The shortest digits that read back as v (from the standard library), laid
+// out as the JSON library's dump lays them out, so that the bytes match it:
+// plain decimals, with ".0" on whole numbers, while the point falls within 15
+// digits of the first or 4 zeros after it; otherwise d.ddde+XX.
+void appendShortest(std::string& out, double v) {
+    char sci[32];
+    const auto written = std::to_chars(sci, sci + sizeof sci - 1, v, std::chars_format::scientific);
+    *written.ptr = '\0';
+    const std::string_view text(sci, static_cast<size_t>(written.ptr - sci));
+    const size_t e = text.find('e');
+    std::string_view mantissa = text.substr(0, e);
+    const int exponent = std::atoi(sci + e + 1);
+    if (!mantissa.empty() && mantissa.front() == '-') {
+        out += '-';
+        mantissa.remove_prefix(1);
+    }
+    std::string digits;
+    for (const char c : mantissa)
+        if (c != '.') digits += c;
+    const int k = static_cast<int>(digits.size());
+    const int n = exponent + 1;  // digits before the point
+    if (k <= n && n <= 15) {
+        out += digits;
+        out.append(static_cast<size_t>(n - k), '0');
+        out += ".0";
+    } else if (0 < n && n <= 15) {
+        out.append(digits, 0, static_cast<size_t>(n));
+        out += '.';
+        out.append(digits, static_cast<size_t>(n), std::string::npos);
+    } else if (-4 < n && n <= 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-n), '0');
+        out += digits;
+    } else {
+        out += digits[0];
+        if (k > 1) {
+            out += '.';
+            out.append(digits, 1, std::string::npos);
+        }
+        out += exponent < 0 ? "e-" : "e+";
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) out += '0';
+        out += std::to_string(magnitude);
+    }
+}
+
+namespace {
+
 void appendDouble(std::string& out, double v) {
     v = rounded(v);
     if (!std::isfinite(v)) {
         out += "null";
         return;
     }
-    char text[64];
-    // The JSON library's own shortest form, so that the bytes match its dump.
-    char* end = nlohmann::detail::to_chars(text, text + sizeof text, v);
-    out.append(text, end);
+    appendShortest(out, v);
 }
 
 template <class Integer>

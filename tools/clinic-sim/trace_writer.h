@@ -60,6 +60,10 @@ eng::Json roundedNumbers(const eng::Json& value);
 // The event as its trace line (no newline); invalid UTF-8 is replaced.
 std::string traceLine(const eng::Json& event);
 
+// Appends v (finite) in the shortest form that reads back as v, byte for byte
+// as the JSON library writes numbers.
+void appendShortest(std::string& out, double v);
+
 // The line traceLine(roundedNumbers(fieldsEvent(...))) gives, appended to out
 // without building JSON.
 void appendFieldsLine(std::string& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
