@@ -27,6 +27,8 @@ public:
     void setAutoPresent(bool on) { autoPresent_ = on; }
     SDL_Renderer* sdl() const { return renderer_; }
     int lastDrawCalls() const { return drawCalls_; }
+    // A short ad notice is on screen (each frame shortens it).
+    bool showsNotice() const { return noticeFrames_ > 0; }
 
 private:
     struct Corner {

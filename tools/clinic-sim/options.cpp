@@ -120,6 +120,9 @@ int parseCommandLine(int argc, const char* const* argv, Options& out, std::strin
         error = std::string("clinic-sim: ") + printable(e.what(), 200);
         return 2;
     }
+    parsed.secondsGiven = app.count("--seconds") > 0;
+    parsed.screenGiven = app.count("--screen") > 0;
+    parsed.bannerHeightGiven = app.count("--banner-height") > 0;
     std::string problem = checkValues(raw, parsed);
     if (!problem.empty()) {
         error = "clinic-sim: " + problem;

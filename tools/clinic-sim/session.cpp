@@ -85,11 +85,12 @@ bool Session::advance(int frames) {
         if (ended()) return false;
         director()->mainLoop();
         watchScene();
+        if (options_.afterFrame && !options_.afterFrame(*this)) stopped_ = true;
     }
     return !ended();
 }
 
-bool Session::ended() const { return director()->hasEnded(); }
+bool Session::ended() const { return stopped_ || director()->hasEnded(); }
 
 eng::Scene* Session::scene() const { return director()->getRunningScene(); }
 

@@ -35,8 +35,9 @@ public:
     // frame; false for an unknown class.
     bool startScene(const std::string& className);
 
-    // Advances frames (one mainLoop each); false once the game has ended the
-    // application (no frame runs after that).
+    // Advances frames (one mainLoop each, then Options::afterFrame); false
+    // once the game has ended the application or the hook stopped the run
+    // (no frame runs after that).
     bool advance(int frames = 1);
     bool ended() const;
     eng::Scene* scene() const;
@@ -77,6 +78,7 @@ private:
     std::vector<std::weak_ptr<eng::Node>> scenes_;
     uint32_t seed_;
     bool launched_ = false;
+    bool stopped_ = false;  // by Options::afterFrame
     int earlierAssetErrors_ = 0;
     bool fingerDown_ = false;
     eng::Vec2 finger_;

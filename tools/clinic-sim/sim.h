@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/trace.h"
 
 namespace sim {
+
+class Session;
 
 struct Options {
     std::string scriptFile;       // --script ("-" standard input)
@@ -28,7 +31,12 @@ struct Options {
     bool strict = false;          // --strict
     bool tolerateAssetErrors = false;  // --tolerate-asset-errors: the monkey counts asset errors, fails not
     bool listScenes = false;      // --list-scenes: print the scene classes --start takes, run nothing
+    // Which of the options with a default were given (front ends choose other defaults).
+    bool secondsGiven = false, screenGiven = false, bannerHeightGiven = false;
     bool keepTrace = true;        // keep the events in Result::trace (the command needs only the file)
+    // Called after every simulated frame (the window draws and takes its
+    // input there); false ends the run as if the game had ended it.
+    std::function<bool(Session&)> afterFrame;
 };
 
 // Parses argv. Returns 0 and fills out, or 2 with a one-line message in error

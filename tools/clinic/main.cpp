@@ -19,6 +19,13 @@
 
 namespace {
 
+// The driver's messages, as this program's.
+std::string renamed(std::string message) {
+    const std::string driver = "clinic-sim: ";
+    if (message.rfind(driver, 0) == 0) message.replace(0, driver.size(), "clinic: ");
+    return message;
+}
+
 // The player's own options; the game's (--seed, --start, --hero,
 // --banner-height, --no-ads, --assets, --script) are clinic-sim's, parsed and
 // checked by its parser.
@@ -29,36 +36,51 @@ constexpr double kMaxAt = sim::kMaxScriptSeconds - 1;
 
 struct PlayerOptions {
     float scale = 0;
-    std::string screenshot;
+    std::string screenshot, lastFrame;
     double at = 0;
     int chunk = 1024;
-    bool bannerHeightGiven = false;  // else a realistic height for the window
+    bool unthrottled = false;
     sim::Options game;
 };
 
+// The window plays the driver's run: after each simulated frame it takes the
+// mouse, draws and keeps to the wall clock; closing it ends the run.
 int playWindow(const PlayerOptions& o) {
+    sdlfront::WindowOptions w;
+    w.scale = o.scale;
+    w.chunkFrames = o.chunk;
+    w.unthrottled = o.unthrottled;
+    w.lastFrameFile = o.lastFrame;
+    if (o.game.screenGiven)
+        w.screen = eng::Size(static_cast<float>(o.game.screenWidth), static_cast<float>(o.game.screenHeight));
+    sdlfront::GameWindow window;
+    std::string error;
+    if (!window.start(w, error)) {
+        std::cerr << "clinic: cannot start the window: " << error << "\n";
+        return 1;
+    }
     sim::Options options = o.game;
-    sim::TraceWriter trace;
-    trace.keepEvents(false);
-    sim::Session session(options, trace);
-    sdlfront::WindowOptions window;
-    window.scale = o.scale;
-    window.chunkFrames = o.chunk;
-    sdlfront::GameHooks hooks;
-    hooks.launch = [&](eng::Size pixels) {
-        options.screenWidth = static_cast<int>(pixels.width);
-        options.screenHeight = static_cast<int>(pixels.height);
-        // About a tenth of the screen, as a phone's top banner.
-        if (!o.bannerHeightGiven)
-            options.bannerHeight = std::to_string(static_cast<int>(std::lround(pixels.height * 100 / 1024)));
-        session.launch();
-        if (options.hero) session.setHero(*options.hero);
-        if (!options.startClass.empty()) session.startScene(options.startClass);
+    options.keepTrace = false;
+    options.screenWidth = static_cast<int>(window.screen().width);
+    options.screenHeight = static_cast<int>(window.screen().height);
+    // About a tenth of the screen, as a phone's top banner.
+    if (!options.bannerHeightGiven)
+        options.bannerHeight = std::to_string(static_cast<int>(std::lround(window.screen().height * 100 / 1024)));
+    // With neither a script nor --seconds, play until the window closes.
+    if (options.scriptFile.empty() && !options.secondsGiven) options.seconds = sim::kMaxScriptSeconds;
+    options.afterFrame = [&window](sim::Session& session) {
+        sdlfront::WindowHooks hooks;
+        hooks.background = [&session] { session.background(); };
+        hooks.foreground = [&session] { session.foreground(); };
+        return window.frame(session.ads(), hooks);
     };
-    hooks.background = [&] { session.background(); };
-    hooks.foreground = [&] { session.foreground(); };
-    hooks.ads = [&] { return session.ads(); };
-    return sdlfront::runWindow(window, hooks);
+    const sim::Result result = sim::runFromOptions(options);
+    if (!result.message.empty()) std::cerr << renamed(result.message) << "\n";
+    if (!window.finish()) {
+        std::cerr << "clinic: " << window.error() << "\n";
+        return result.exitStatus == 0 ? 1 : result.exitStatus;
+    }
+    return result.exitStatus;
 }
 
 int screenshot(const PlayerOptions& o) {
@@ -93,7 +115,7 @@ int screenshot(const PlayerOptions& o) {
         const sim::Result result = sim::run(s, script, s.scriptFile.empty() ? "screenshot" : s.scriptFile);
         eng::Director::getInstance()->setRenderer(nullptr);
         if (result.exitStatus == 2) {
-            std::cerr << result.message << "\n";
+            std::cerr << renamed(result.message) << "\n";
             status = 2;
         } else if (!renderer.written()) {
             std::cerr << "clinic: no screenshot written"
@@ -127,7 +149,8 @@ std::string checkPlayerValues(const std::string& scale, const std::string& at, P
 }
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> playerValueOptions = {"--scale", "--screenshot", "--at", "--audio-chunk"};
+    const std::vector<std::string> playerValueOptions = {"--scale", "--screenshot", "--at", "--audio-chunk",
+                                                         "--last-frame"};
     std::vector<std::string> valueOptions = sim::valueOptionNames();
     valueOptions.insert(valueOptions.end(), playerValueOptions.begin(), playerValueOptions.end());
     const std::string missing = sim::missingOptionValue(std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
@@ -145,6 +168,8 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", o.screenshot, "render headless and write the frame at --at seconds as PNG");
     cli.add_option("--at", at, "simulated second of the screenshot, 0 to 86399 (0)");
     cli.add_option("--audio-chunk", o.chunk, "audio buffer in frames")->check(CLI::Range(256, 16384));
+    cli.add_flag("--unthrottled", o.unthrottled, "run the window's frames as fast as they are drawn");
+    cli.add_option("--last-frame", o.lastFrame, "when the window closes, write its last frame as PNG");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -158,14 +183,19 @@ int main(int argc, char** argv) {
     }
     // The rest are the game's options, checked as clinic-sim checks them.
     std::vector<std::string> rest = cli.remaining();
-    o.bannerHeightGiven = std::find(rest.begin(), rest.end(), "--banner-height") != rest.end();
     std::vector<const char*> gameArgs{argv[0]};
     for (const std::string& arg : rest) gameArgs.push_back(arg.c_str());
     std::string error;
     if (sim::parseCommandLine(static_cast<int>(gameArgs.size()), gameArgs.data(), o.game, error) != 0) {
-        const std::string driver = "clinic-sim: ";
-        if (error.rfind(driver, 0) == 0) error.replace(0, driver.size(), "clinic: ");
-        std::cerr << error << "\n";
+        std::cerr << renamed(error) << "\n";
+        return 2;
+    }
+    if (o.game.listScenes) {
+        for (const std::string& name : sceneClassNames()) std::cout << name << "\n";
+        return 0;
+    }
+    if (o.game.monkey > 0) {
+        std::cerr << "clinic: --monkey runs in clinic-sim only\n";
         return 2;
     }
     const std::vector<std::string> classes = sceneClassNames();
