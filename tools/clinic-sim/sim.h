@@ -45,11 +45,15 @@ struct Options {
 int parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error,
                      bool* helpRequested = nullptr);
 
+// The options' part of clinic-sim's --help (for a front end that takes them too).
+std::string gameOptionsHelp();
+
 // The options of parseCommandLine that take a value.
 const std::vector<std::string>& valueOptionNames();
-// Checks that each of VALUEOPTIONS found in args (given as "--name", not
-// "--name=value") is followed by a value that is not itself an option ("-"
-// and negative numbers are values). "" when all are, else "OPTION needs a value...".
+// Checks each of VALUEOPTIONS found in args: "--name" is followed by a value
+// that is not itself an option ("-" and negative numbers are values),
+// "--name=" has one after the '=', and no option is given twice. "" when all
+// are good, else the problem ("OPTION needs a value...").
 std::string missingOptionValue(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions);
 
 struct Result {

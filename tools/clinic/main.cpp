@@ -132,8 +132,15 @@ int screenshot(const PlayerOptions& o) {
 }  // namespace
 
 // Checks the player's own values (read as text); "" when they are good.
-std::string checkPlayerValues(const std::string& scale, const std::string& at, PlayerOptions& o) {
+std::string checkPlayerValues(const std::string& scale, const std::string& at, const std::string& chunk,
+                              PlayerOptions& o) {
     double value = 0;
+    if (!chunk.empty()) {
+        uint32_t frames = 0;
+        if (!sim::parseUnsigned32(chunk, frames) || frames < 256 || frames > 16384)
+            return "--audio-chunk: '" + sim::printable(chunk) + "' is not a number of frames 256 to 16384";
+        o.chunk = static_cast<int>(frames);
+    }
     if (!scale.empty()) {
         if (!sim::parseNumber(scale, value) || value < kMinScale || value > kMaxScale)
             return "--scale: '" + sim::printable(scale) +
@@ -159,25 +166,29 @@ int main(int argc, char** argv) {
         std::cerr << "clinic: " << missing << "\n";
         return 2;
     }
-    CLI::App cli{"clinic: the children's doctor game in a window; it also takes clinic-sim's --seed, --start, "
-                 "--hero, --banner-height, --no-ads, --assets and --script"};
+    CLI::App cli{"clinic: the children's doctor game in a window; it takes clinic-sim's options too (below)"};
     cli.allow_extras();
     PlayerOptions o;
-    std::string scale, at;
-    cli.add_option("--scale", scale, "window scale factor, 0.0013 to 16 (default: fit the display)");
-    cli.add_option("--screenshot", o.screenshot, "render headless and write the frame at --at seconds as PNG");
-    cli.add_option("--at", at, "simulated second of the screenshot, 0 to 86399 (0)");
-    cli.add_option("--audio-chunk", o.chunk, "audio buffer in frames")->check(CLI::Range(256, 16384));
+    std::string scale, at, chunk;
+    cli.add_option("--scale", scale, "window scale factor, 0.0013 to 16 (default: fit the display)")->type_name("F");
+    cli.add_option("--screenshot", o.screenshot, "render headless and write the frame at --at seconds as PNG")
+        ->type_name("FILE");
+    cli.add_option("--at", at, "simulated second of the screenshot, 0 to 86399 (0)")->type_name("S");
+    cli.add_option("--audio-chunk", chunk, "audio buffer in frames, 256 to 16384 (1024)")->type_name("N");
     cli.add_flag("--unthrottled", o.unthrottled, "run the window's frames as fast as they are drawn");
-    cli.add_option("--last-frame", o.lastFrame, "when the window closes, write its last frame as PNG");
+    cli.add_option("--last-frame", o.lastFrame, "when the window closes, write its last frame as PNG")
+        ->type_name("FILE");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) return cli.exit(e);
+        if (e.get_exit_code() == 0) {
+            std::cout << cli.help() << "\nclinic-sim's " << sim::gameOptionsHelp();
+            return 0;
+        }
         std::cerr << "clinic: " << sim::printable(e.what(), 200) << "\n";
         return 2;
     }
-    if (const std::string problem = checkPlayerValues(scale, at, o); !problem.empty()) {
+    if (const std::string problem = checkPlayerValues(scale, at, chunk, o); !problem.empty()) {
         std::cerr << "clinic: " << problem << "\n";
         return 2;
     }
