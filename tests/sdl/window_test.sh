@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Plays surgery walkthroughs in the real window (under a virtual X server when
+# no display is given) with --script, and checks that the window's trace is the
+# driver's, event for event, and that the last frame shown is the completion
+# screen, not a blank one.
+#   tests/sdl/window_test.sh BUILD_DIR [SURGERY_CLASS:AREA ...]
+# With LSAN_OPTIONS unset and a sanitizer build, leaks inside the system's
+# display libraries are suppressed by tests/sdl/lsan.supp (none of ours).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$1; shift
+[ $# -eq 0 ] && set -- palmSurgery:palm StomachSurgery:stomach
+if [ -z "${DISPLAY:-}" ] && [ -z "${WINDOW_TEST_UNDER_X:-}" ]; then
+    command -v xvfb-run >/dev/null || { echo "window test: xvfb-run is missing (Debian package xvfb)" >&2; exit 1; }
+    WINDOW_TEST_UNDER_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$@"
+fi
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp:print_suppressions=0}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+for pair in "$@"; do
+    class=${pair%%:*} area=${pair#*:}
+    script=$root/tests/scenes/$area/walkthrough.sim
+    common=(--start "$class" --script "$script" --screen 120x160 --banner-height 0 --seed 5 --strict)
+    if ! "$build/clinic" "${common[@]}" --unthrottled --trace "$work/window.jsonl" \
+        --last-frame "$work/last.png" 2> "$work/window.err"; then
+        echo "window test: $class: the window failed:"; grep -v "no sound file" "$work/window.err" || true
+        failed=1; continue
+    fi
+    "$build/clinic-sim" "${common[@]}" --trace "$work/driver.jsonl"
+    if ! cmp -s "$work/window.jsonl" "$work/driver.jsonl"; then
+        echo "window test: $class: the window's trace differs from the driver's:"
+        diff "$work/window.jsonl" "$work/driver.jsonl" | head -5 | cut -c1-200
+        failed=1
+    fi
+    last_scene=$(grep '"ev":"scene"' "$work/window.jsonl" | tail -1 | sed 's/.*"name":"\([^"]*\)".*/\1/')
+    # A blank frame compresses to a few hundred bytes; the completion screen's boxes and labels do not.
+    bytes=$(wc -c < "$work/last.png")
+    if [ "$last_scene" != loading_screen_complete ] || [ "$bytes" -lt 1000 ]; then
+        echo "window test: $class: the last frame is not the completion screen (scene $last_scene, $bytes bytes)"
+        failed=1
+    fi
+    [ $failed -eq 0 ] && echo "window test: $class: $(wc -l < "$work/window.jsonl") events as the driver's, ends on $last_scene"
+done
+exit $failed
