@@ -64,7 +64,7 @@ configure() {  # dir, extra cmake args...
 }
 
 configure_asan() {
-    configure "$BUILD-asan" -DCLINIC_SANITIZE=ON -DCLINIC_SDL=OFF -DCLINIC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    configure "$BUILD-asan" -DCLINIC_SANITIZE=ON -DCLINIC_SDL=ON -DCLINIC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 }
 
 # The soak matrix, one clinic-sim command a line: the launch and every scene
@@ -175,7 +175,7 @@ test)
     stage tests test_unit
     stage sanitizer-tests test_sanitized
     stage soak test_soak
-    stage window-test tests/sdl/window_test.sh "$BUILD"
+    stage window-test env SANITIZED_BUILD="$BUILD-asan" tests/sdl/window_test.sh "$BUILD"
     stage benchmarks test_benchmarks
     echo "clinic: all tests passed in $(($(date +%s) - began)) s"
     ;;
@@ -213,7 +213,7 @@ soak)
     shift
     events=${1:-1000000}
     # shellcheck disable=SC2086
-    install_packages $CORE_PACKAGES
+    install_packages $CORE_PACKAGES $SDL_PACKAGES
     configure_asan
     cmake --build "$BUILD-asan" --target clinic-sim -j "$JOBS"
     soak_run "$events" 20000 "${CLINIC_SOAK_SEED:-1}"

@@ -4,8 +4,9 @@
 # driver's, event for event, and that the last frame shown is the completion
 # screen, not a blank one.
 #   tests/sdl/window_test.sh BUILD_DIR [SURGERY_CLASS:AREA ...]
-# With LSAN_OPTIONS unset and a sanitizer build, leaks inside the system's
-# display libraries are suppressed by tests/sdl/lsan.supp (none of ours).
+# With SANITIZED_BUILD set to a sanitizer build that has the player, that
+# player also plays a surgery's first seconds and must end with status 0: the
+# leaks wholly inside system libraries are suppressed by tests/sdl/lsan.supp.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -15,7 +16,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WINDOW_TEST_UNDER_X:-}" ]; then
     command -v xvfb-run >/dev/null || { echo "window test: xvfb-run is missing (Debian package xvfb)" >&2; exit 1; }
     WINDOW_TEST_UNDER_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$@"
 fi
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp:print_suppressions=0}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,7 +23,7 @@ failed=0
 for pair in "$@"; do
     class=${pair%%:*} area=${pair#*:}
     script=$root/tests/scenes/$area/walkthrough.sim
-    common=(--start "$class" --script "$script" --screen 120x160 --banner-height 0 --seed 5 --strict)
+    common=(--start "$class" --script "$script" --screen 96x128 --banner-height 0 --seed 5 --strict)
     if ! "$build/clinic" "${common[@]}" --unthrottled --trace "$work/window.jsonl" \
         --last-frame "$work/last.png" 2> "$work/window.err"; then
         echo "window test: $class: the window failed:"; grep -v "no sound file" "$work/window.err" || true
@@ -44,4 +44,25 @@ for pair in "$@"; do
     fi
     [ $failed -eq 0 ] && echo "window test: $class: $(wc -l < "$work/window.jsonl") events as the driver's, ends on $last_scene"
 done
+
+# The sanitizer build: a clean run ends with status 0. Mesa's rendering
+# driver is kept loaded to the end, so what it holds at exit is still reachable.
+if [ -n "${SANITIZED_BUILD:-}" ]; then
+    common=(--start palmSurgery --seconds 4 --screen 120x160 --banner-height 0 --seed 5)
+    dri=$(find /usr/lib -name swrast_dri.so 2>/dev/null | head -1)
+    asan=$(gcc -print-file-name=libasan.so)
+    if ! LD_PRELOAD="$asan${dri:+ $dri}" ASAN_OPTIONS=detect_leaks=1 \
+        LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" \
+        "$SANITIZED_BUILD/clinic" "${common[@]}" --unthrottled --trace "$work/window.jsonl" 2> "$work/window.err"; then
+        echo "window test: the sanitizer build failed:"; grep -v "no sound file" "$work/window.err" || true
+        failed=1
+    else
+        "$build/clinic-sim" "${common[@]}" --trace "$work/driver.jsonl"
+        if cmp -s "$work/window.jsonl" "$work/driver.jsonl"; then
+            echo "window test: the sanitizer build ends clean, its trace the driver's"
+        else
+            echo "window test: the sanitizer build's trace differs from the driver's"; failed=1
+        fi
+    fi
+fi
 exit $failed
