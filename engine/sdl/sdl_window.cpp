@@ -297,6 +297,10 @@ ScreenshotRenderer::ScreenshotRenderer(eng::Size pixels, uint64_t atFrame, std::
     }
 }
 
+std::vector<LabelFit> ScreenshotRenderer::labelFits() const {
+    return impl_->drawer ? impl_->drawer->textures().labelFits() : std::vector<LabelFit>{};
+}
+
 ScreenshotRenderer::~ScreenshotRenderer() {
     impl_->drawer.reset();
     if (impl_->sdl) SDL_DestroyRenderer(impl_->sdl);

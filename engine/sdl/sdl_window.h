@@ -11,10 +11,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ad_service_sim.h"
 #include "engine/geometry.h"
 #include "engine/renderer.h"
+#include "engine/sdl/sdl_textures.h"
 
 namespace sdlfront {
 
@@ -66,6 +68,8 @@ public:
     void draw(eng::Node* scene) override;
     bool written() const { return written_; }
     const std::string& error() const { return error_; }
+    // The placeholder labels drawn so far.
+    std::vector<LabelFit> labelFits() const;
 
 private:
     struct Impl;
