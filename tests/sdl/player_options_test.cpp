@@ -72,6 +72,8 @@ TEST(PlayerOptions, BadValuesAreUsageErrorsNamingTheOption) {
         {"--monkey 5", "clinic: --monkey runs in clinic-sim only"},
         {"--script " + std::string(CLINIC_SOURCE_DIR) + "/tests", std::string(CLINIC_SOURCE_DIR) +
                                                                   "/tests: cannot read the script"},
+        {"--screenshot " + shot() + " --script " + std::string(CLINIC_SOURCE_DIR) + "/tests",
+         std::string(CLINIC_SOURCE_DIR) + "/tests: cannot read the script"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.args);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "app/game_app.h"
@@ -83,6 +85,25 @@ int playWindow(const PlayerOptions& o) {
     return result.exitStatus;
 }
 
+// The script's text: FILE, or standard input for "-"; a folder or an
+// unreadable file is an error.
+bool readScriptText(const std::string& file, std::string& text, std::string& error) {
+    if (file == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::error_code ec;
+    std::ifstream in(file, std::ios::binary);
+    if (!in || std::filesystem::is_directory(file, ec)) {
+        error = sim::printable(file, 200) + ": cannot read the script";
+        return false;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
 int screenshot(const PlayerOptions& o) {
     std::string error;
     if (!sdlfront::initVideo(true, error)) {
@@ -95,15 +116,10 @@ int screenshot(const PlayerOptions& o) {
     s.screenHeight = std::clamp(static_cast<int>(1024 * factor), 1, 16384);
     const float width = static_cast<float>(s.screenWidth), height = static_cast<float>(s.screenHeight);
     std::string script;
-    if (!s.scriptFile.empty()) {
-        std::ifstream in(s.scriptFile);
-        if (!in) {
-            std::cerr << "clinic: cannot read script " << s.scriptFile << "\n";
-            return 2;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        script = text.str();
+    // The driver's own wording: "FILE: cannot read the script".
+    if (!s.scriptFile.empty() && !readScriptText(s.scriptFile, script, error)) {
+        std::cerr << error << "\n";
+        return 2;
     }
     // Run on past the script until the frame is taken (the renderer ends the run there).
     script += "\nwait " + std::to_string(o.at + 1) + "\n";
@@ -112,7 +128,8 @@ int screenshot(const PlayerOptions& o) {
     {
         sdlfront::ScreenshotRenderer renderer(eng::Size(width, height), atFrame, o.screenshot);
         eng::Director::getInstance()->setRenderer(&renderer);
-        const sim::Result result = sim::run(s, script, s.scriptFile.empty() ? "screenshot" : s.scriptFile);
+        const std::string name = s.scriptFile.empty() ? "screenshot" : s.scriptFile == "-" ? "stdin" : s.scriptFile;
+        const sim::Result result = sim::run(s, script, name);
         eng::Director::getInstance()->setRenderer(nullptr);
         if (result.exitStatus == 2) {
             std::cerr << renamed(result.message) << "\n";
