@@ -13,6 +13,7 @@
 #include "engine/director.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/frame_signature.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/window_fit.h"
 
@@ -202,10 +203,7 @@ struct GameWindow::Impl {
                   SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
         SDL_SetRenderTarget(sdl, nullptr);
         if (!ok) error = "cannot read the last frame: " + std::string(SDL_GetError());
-        if (ok && IMG_SavePNG(surface, options.lastFrameFile.c_str()) != 0) {
-            error = "cannot write " + options.lastFrameFile + ": " + IMG_GetError();
-            ok = false;
-        }
+        if (ok && !savePng(surface, options.lastFrameFile, error)) ok = false;
         if (surface) SDL_FreeSurface(surface);
         return ok;
     }
@@ -311,11 +309,7 @@ void ScreenshotRenderer::draw(eng::Node* scene) {
     auto* director = eng::Director::getInstance();
     if (written_ || !impl_->drawer || director->frame() < atFrame_) return;
     impl_->drawer->draw(scene);
-    if (IMG_SavePNG(impl_->surface, file_.c_str()) != 0) {
-        error_ = "cannot write " + file_ + ": " + IMG_GetError();
-    } else {
-        written_ = true;
-    }
+    written_ = savePng(impl_->surface, file_, error_);
     director->end();
 }
 

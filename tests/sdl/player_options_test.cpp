@@ -95,6 +95,23 @@ TEST(PlayerOptions, ScalesWithinTheBoundsShoot) {
     }
 }
 
+// A picture that cannot be written ends the run with status 1 and one line
+// naming the file, for the screenshot and for the window's last frame alike.
+TEST(PlayerOptions, UnwritablePicturesFailNamingTheFile) {
+    ASSERT_TRUE(fs::exists(playerPath())) << "build the clinic target";
+    const std::string folder = ::testing::TempDir();
+    for (const std::string& file : {std::string("/dev/full"), folder, folder + "no_such_folder/x.png"}) {
+        for (const std::string& how : {"--screenshot " + file + " --at 0.1 --scale 0.1",
+                                       "--last-frame " + file + " --seconds 0.1 --unthrottled --screen 30x40"}) {
+            SCOPED_TRACE(how);
+            const Exec e = runPlayer(how);
+            EXPECT_EQ(e.status, 1);
+            const std::string line = e.stderrText.substr(0, e.stderrText.find('\n'));
+            EXPECT_NE(line.find("cannot write " + file + ": "), std::string::npos) << line;
+        }
+    }
+}
+
 // "--name value" and "--name=value" mean the same for every option that
 // takes a value, in both programs: the same status, messages and trace (the
 // window's default banner once followed only the spaced form).
