@@ -29,6 +29,15 @@ fuzz_packages() {
     echo "clang libclang-rt-$version-dev"
 }
 
+# What a stage's log says in one line: the test counts, the soak's rate, the
+# window test's result; else where the log is.
+stage_summary() {  # log
+    local line
+    line=$(grep -a -E "tests passed|tests failed|events a second|window test: .*(driver|failed|differs)" "$1" |
+        tail -1 || true)
+    echo "${line:-log: $1}"
+}
+
 # One line per stage with its time; the stage's output goes to build/logs/,
 # printed in full when it fails.
 stage() {  # name, command...
@@ -37,8 +46,8 @@ stage() {  # name, command...
     mkdir -p "$BUILD/logs"
     began=$(date +%s)
     if "$@" > "$log" 2>&1; then status=0; else status=$?; fi
-    printf "clinic: %-18s %s in %4d s  (log: %s)\n" "$name" "$([ $status -eq 0 ] && echo ok || echo FAILED)" \
-        $(($(date +%s) - began)) "$log"
+    printf "clinic: %-16s %-6s %4d s  %s\n" "$name" "$([ $status -eq 0 ] && echo ok || echo FAILED)" \
+        $(($(date +%s) - began)) "$(stage_summary "$log")"
     if [ $status -ne 0 ]; then
         cat "$log"
         return $status

@@ -36,9 +36,10 @@ for pair in "$@"; do
         failed=1
     fi
     last_scene=$(grep '"ev":"scene"' "$work/window.jsonl" | tail -1 | sed 's/.*"name":"\([^"]*\)".*/\1/')
-    # A blank frame compresses to a few hundred bytes; the completion screen's boxes and labels do not.
+    # A blank frame of this size compresses to about 150 bytes; the completion
+    # screen's boxes and labels to several times that.
     bytes=$(wc -c < "$work/last.png")
-    if [ "$last_scene" != loading_screen_complete ] || [ "$bytes" -lt 1000 ]; then
+    if [ "$last_scene" != loading_screen_complete ] || [ "$bytes" -lt 500 ]; then
         echo "window test: $class: the last frame is not the completion screen (scene $last_scene, $bytes bytes)"
         failed=1
     fi
