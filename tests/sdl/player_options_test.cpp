@@ -70,6 +70,13 @@ TEST(PlayerOptions, BadValuesAreUsageErrorsNamingTheOption) {
         {"--scale 1 --scale 2", "clinic: --scale is given twice"},
         {"--audio-chunk 5", "clinic: --audio-chunk: '5' is not a number of frames 256 to 16384"},
         {"--monkey 5", "clinic: --monkey runs in clinic-sim only"},
+        {"--at 3", "clinic: --at is the time of a --screenshot"},
+        {"--screenshot " + shot() + " --last-frame x.png",
+         "clinic: --last-frame is the window's; --screenshot writes its own picture"},
+        {"--screenshot " + shot() + " --seconds 3", "clinic: --seconds is the window's; a --screenshot is taken at --at"},
+        {"--screenshot " + shot() + " --screen 10x10 --scale 2",
+         "clinic: --screen and --scale both give the screenshot's size: give one"},
+        {"--start nowhere", "clinic: unknown --start class 'nowhere'"},
         {"--script " + std::string(CLINIC_SOURCE_DIR) + "/tests", std::string(CLINIC_SOURCE_DIR) +
                                                                   "/tests: cannot read the script"},
         {"--screenshot " + shot() + " --script " + std::string(CLINIC_SOURCE_DIR) + "/tests",
@@ -110,6 +117,20 @@ TEST(PlayerOptions, UnwritablePicturesFailNamingTheFile) {
             EXPECT_NE(line.find("cannot write " + file + ": "), std::string::npos) << line;
         }
     }
+}
+
+// A strict screenshot run that sees error events fails as the driver's does
+// (it once ended 0), and still writes its picture.
+TEST(PlayerOptions, AStrictScreenshotFailsOnErrorEvents) {
+    ASSERT_TRUE(fs::exists(playerPath())) << "build the clinic target";
+    const std::string empty = testsupport::freshTempDir("clinic_no_assets");
+    std::remove(shot().c_str());
+    const Exec e = runPlayer("--screenshot " + shot() + " --at 0.2 --scale 0.1 --strict --assets " + empty);
+    EXPECT_EQ(e.status, 1);
+    EXPECT_NE(e.stderrText.find("clinic: strict run saw "), std::string::npos) << e.stderrText;
+    EXPECT_TRUE(fs::exists(shot()));
+    fs::remove_all(empty);
+    std::remove(shot().c_str());
 }
 
 // "--name value" and "--name=value" mean the same for every option that

@@ -28,9 +28,8 @@ std::string renamed(std::string message) {
     return message;
 }
 
-// The player's own options; the game's (--seed, --start, --hero,
-// --banner-height, --no-ads, --assets, --script) are clinic-sim's, parsed and
-// checked by its parser.
+// The player's own options; the rest are clinic-sim's, parsed and checked by
+// its parser.
 // The window and the screenshot stay within the driver's 1 to 16384 pixels a side.
 constexpr double kMinScale = 1.0 / 768, kMaxScale = 16;
 // The screenshot's script waits one second past the frame it takes.
@@ -111,9 +110,12 @@ int screenshot(const PlayerOptions& o) {
         return 1;
     }
     sim::Options s = o.game;
-    const float factor = o.scale > 0 ? o.scale : 1;
-    s.screenWidth = std::clamp(static_cast<int>(768 * factor), 1, 16384);
-    s.screenHeight = std::clamp(static_cast<int>(1024 * factor), 1, 16384);
+    // The picture is the game's screen: --screen, or the design times --scale.
+    if (!s.screenGiven) {
+        const float factor = o.scale > 0 ? o.scale : 1;
+        s.screenWidth = std::clamp(static_cast<int>(768 * factor), 1, 16384);
+        s.screenHeight = std::clamp(static_cast<int>(1024 * factor), 1, 16384);
+    }
     const float width = static_cast<float>(s.screenWidth), height = static_cast<float>(s.screenHeight);
     std::string script;
     // The driver's own wording: "FILE: cannot read the script".
@@ -131,9 +133,9 @@ int screenshot(const PlayerOptions& o) {
         const std::string name = s.scriptFile.empty() ? "screenshot" : s.scriptFile == "-" ? "stdin" : s.scriptFile;
         const sim::Result result = sim::run(s, script, name);
         eng::Director::getInstance()->setRenderer(nullptr);
-        if (result.exitStatus == 2) {
-            std::cerr << renamed(result.message) << "\n";
-            status = 2;
+        if (!result.message.empty()) std::cerr << renamed(result.message) << "\n";
+        if (result.exitStatus != 0) {
+            status = result.exitStatus;
         } else if (!renderer.written()) {
             std::cerr << "clinic: no screenshot written"
                       << (renderer.error().empty() ? "" : ": " + renderer.error()) << "\n";
@@ -169,6 +171,15 @@ std::string checkPlayerValues(const std::string& scale, const std::string& at, c
             return "--at: '" + sim::printable(at) + "' is not a time of 0 to 86399 seconds";
         o.at = value;
     }
+    return "";
+}
+
+// An option that would be ignored where it was given; "" when none is.
+std::string misplacedOption(const PlayerOptions& o, bool atGiven, bool scaleGiven) {
+    if (o.screenshot.empty()) return atGiven ? "--at is the time of a --screenshot" : "";
+    if (!o.lastFrame.empty()) return "--last-frame is the window's; --screenshot writes its own picture";
+    if (o.game.secondsGiven) return "--seconds is the window's; a --screenshot is taken at --at";
+    if (o.game.screenGiven && scaleGiven) return "--screen and --scale both give the screenshot's size: give one";
     return "";
 }
 
@@ -226,10 +237,8 @@ int main(int argc, char** argv) {
         std::cerr << "clinic: --monkey runs in clinic-sim only\n";
         return 2;
     }
-    const std::vector<std::string> classes = sceneClassNames();
-    const std::string& start = o.game.startClass;
-    if (!start.empty() && std::find(classes.begin(), classes.end(), start) == classes.end()) {
-        std::cerr << "clinic: unknown scene class " << start << "\n";
+    if (const std::string problem = misplacedOption(o, !at.empty(), !scale.empty()); !problem.empty()) {
+        std::cerr << "clinic: " << problem << "\n";
         return 2;
     }
     return o.screenshot.empty() ? playWindow(o) : screenshot(o);
