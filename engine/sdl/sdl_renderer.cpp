@@ -232,15 +232,13 @@ void SdlRenderer::drawParticles(eng::Node* node) {
 void SdlRenderer::drawNotice(const std::string& text, SDL_Rect box, SDL_Color colour) {
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(renderer_, &box);
-    // The largest size up to a third of the box's height whose text fits
-    // its width; none when even the least does not.
-    constexpr int kLeast = 8;
-    int points = std::max(kLeast, box.h / 3);
-    for (; points >= kLeast; --points) {
-        TTF_Font* f = textures_.font("notice", points, true);
-        int w = 0, h = 0;
-        if (f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0 && w <= box.w - 8 && h <= box.h) break;
-    }
+    // Text grows with its point size: measured once, the size that fits the
+    // box's width (a little spare for hinting), at most a third of its height.
+    constexpr int kLeast = 8, kMeasured = 32;
+    TTF_Font* f = textures_.font("notice", kMeasured, true);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0 || w <= 0) return;
+    const int points = std::min(box.h / 3, static_cast<int>(0.95f * kMeasured * (box.w - 8) / w));
     if (points < kLeast) return;
     const Texture& t = textures_.text(text, "notice", points, true, 0);
     if (!t.texture) return;

@@ -55,9 +55,9 @@ std::string labelText(const std::string& name) {
     return label;
 }
 
-// Text size at a point size, wrapped at width (0: one line).
-SDL_Point measure(TTF_Font* f, int points, const std::string& text, int width) {
-    TTF_SetFontSize(f, points);
+// Text size in font F, wrapped at width (0: one line).
+SDL_Point measure(TTF_Font* f, const std::string& text, int width) {
+    if (!f) return {0, 0};
     SDL_Surface* s = width > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{0, 0, 0, 255},
                                                                 static_cast<Uint32>(width))
                                : TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{0, 0, 0, 255});
@@ -69,12 +69,11 @@ SDL_Point measure(TTF_Font* f, int points, const std::string& text, int width) {
 
 // The label rendered as FIT says, centred on the box.
 void drawLabelInto(SDL_Surface* box, TTF_Font* f, const LabelFit& fit) {
-    TTF_SetFontSize(f, fit.pointSize);
+    if (!f) return;
     const SDL_Color ink{20, 20, 20, 255};
     SDL_Surface* text = fit.wrapWidth > 0
                             ? TTF_RenderUTF8_Blended_Wrapped(f, fit.text.c_str(), ink, static_cast<Uint32>(fit.wrapWidth))
                             : TTF_RenderUTF8_Blended(f, fit.text.c_str(), ink);
-    TTF_SetFontSize(f, kLabelPoints);
     if (!text) return;
     // Along the top edge: the game often puts its own text in a box's middle.
     SDL_Rect dst{(box->w - text->w) / 2, kLabelMargin, text->w, text->h};
@@ -88,7 +87,7 @@ void drawLabelInto(SDL_Surface* box, TTF_Font* f, const LabelFit& fit) {
 // wrapping between words; at the least size a label that still does not fit
 // is shortened with "..." on one line; a box too small even for that gets no
 // label.
-LabelFit fitPlaceholderLabel(TTF_Font* f, const std::string& name, int boxWidth, int boxHeight) {
+LabelFit fitPlaceholderLabel(const FontAt& fontAt, const std::string& name, int boxWidth, int boxHeight) {
     LabelFit fit;
     fit.name = name;
     fit.boxWidth = boxWidth;
@@ -98,7 +97,7 @@ LabelFit fitPlaceholderLabel(TTF_Font* f, const std::string& name, int boxWidth,
     if (room <= 0 || tall <= 0 || label.empty()) return fit;
     const int largest = std::clamp(boxHeight / 3, kLeastLabelPoints, kLabelPoints);
     for (int points = largest; points >= kLeastLabelPoints; --points) {
-        const SDL_Point size = measure(f, points, label, room);
+        const SDL_Point size = measure(fontAt(points), label, room);
         if (size.x > 0 && size.x <= room && size.y <= tall) {
             fit.text = label;
             fit.pointSize = points;
@@ -113,7 +112,7 @@ LabelFit fitPlaceholderLabel(TTF_Font* f, const std::string& name, int boxWidth,
         for (size_t keep = label.size(); keep >= 2; --keep) {
             if ((static_cast<unsigned char>(label[keep]) & 0xC0) == 0x80) continue;
             const std::string cut = label.substr(0, keep) + "...";
-            const SDL_Point size = measure(f, kLeastLabelPoints, cut, 0);
+            const SDL_Point size = measure(fontAt(kLeastLabelPoints), cut, 0);
             if (size.x > 0 && size.x <= room && size.y <= tall) {
                 fit.text = cut;
                 fit.pointSize = kLeastLabelPoints;
@@ -123,7 +122,6 @@ LabelFit fitPlaceholderLabel(TTF_Font* f, const std::string& name, int boxWidth,
             }
         }
     }
-    TTF_SetFontSize(f, kLabelPoints);
     return fit;
 }
 
@@ -208,11 +206,10 @@ Texture TextureCache::makePlaceholder(const std::string& name, eng::Size size) {
     if (!s) return {};
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
     fillRounded(s, colourForName(name), std::min(24, std::min(w, h) / 8));
-    if (TTF_Font* f = font("placeholder", kLabelPoints, false)) {
-        const LabelFit fit = fitPlaceholderLabel(f, name, w, h);
-        if (fit.pointSize > 0) drawLabelInto(s, f, fit);
-        labelFits_.push_back(fit);
-    }
+    const FontAt fontAt = [this](int points) { return font("placeholder", points, false); };
+    const LabelFit fit = fitPlaceholderLabel(fontAt, name, w, h);
+    if (fit.pointSize > 0) drawLabelInto(s, fontAt(fit.pointSize), fit);
+    labelFits_.push_back(fit);
     Texture t;
     t.texture = SDL_CreateTextureFromSurface(renderer_, s);
     t.width = w;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -33,7 +34,9 @@ struct LabelFit {
     int pointSize = 0, wrapWidth = 0;  // wrapWidth 0: one line
     int textWidth = 0, textHeight = 0;
 };
-LabelFit fitPlaceholderLabel(TTF_Font* font, const std::string& name, int boxWidth, int boxHeight);
+// The placeholder font at a point size (the cache keeps one a size).
+using FontAt = std::function<TTF_Font*(int points)>;
+LabelFit fitPlaceholderLabel(const FontAt& fontAt, const std::string& name, int boxWidth, int boxHeight);
 
 class TextureCache {
 public:

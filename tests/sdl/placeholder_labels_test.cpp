@@ -83,8 +83,8 @@ TEST_F(PlaceholderLabels, EveryLabelFitsItsBoxAtAReadableSize) {
 TEST_F(PlaceholderLabels, ShrinksWrapsShortensOrLeavesOut) {
     eng::Director::getInstance();  // the font lookup asks the asset folder
     sdlfront::TextureCache cache(nullptr);
-    TTF_Font* font = cache.font("placeholder", sdlfront::kLabelPoints, false);
-    ASSERT_NE(font, nullptr);
+    ASSERT_NE(cache.font("placeholder", sdlfront::kLabelPoints, false), nullptr);
+    const sdlfront::FontAt font = [&cache](int points) { return cache.font("placeholder", points, false); };
     struct Row {
         const char* name;
         int width, height;
