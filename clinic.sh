@@ -13,8 +13,46 @@ BUILD=${CLINIC_BUILD:-build}
 JOBS=${CLINIC_JOBS:-$(nproc)}
 
 CORE_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev nlohmann-json3-dev libcli11-dev libstb-dev clang libclang-rt-14-dev"
+  libpugixml-dev nlohmann-json3-dev libcli11-dev libstb-dev"
 SDL_PACKAGES="libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core"
+WINDOW_TEST_PACKAGES="xvfb xauth"
+
+# The fuzzing compiler and the fuzz runtime that matches it, whichever
+# version this Debian offers.
+fuzz_packages() {
+    local version
+    version=$(clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -1)
+    if [ -z "$version" ]; then
+        version=$(apt-cache depends clang 2>/dev/null | sed -n 's/.*Depends: clang-\([0-9]*\)$/\1/p' | head -1)
+    fi
+    [ -n "$version" ] || { echo "clinic: this Debian offers no clang package" >&2; return 1; }
+    echo "clang libclang-rt-$version-dev"
+}
+
+# What a stage's log says in one line: the test counts, the soak's rate, the
+# window test's result; else where the log is.
+stage_summary() {  # log
+    local line
+    line=$(grep -a -E "tests passed|tests failed|events a second|window test: .*(driver|failed|differs)" "$1" |
+        tail -1 || true)
+    echo "${line:-log: $1}"
+}
+
+# One line per stage with its time; the stage's output goes to build/logs/,
+# printed in full when it fails.
+stage() {  # name, command...
+    local name=$1; shift
+    local log="$BUILD/logs/$name.log" began status
+    mkdir -p "$BUILD/logs"
+    began=$(date +%s)
+    if "$@" > "$log" 2>&1; then status=0; else status=$?; fi
+    printf "clinic: %-16s %-6s %4d s  %s\n" "$name" "$([ $status -eq 0 ] && echo ok || echo FAILED)" \
+        $(($(date +%s) - began)) "$(stage_summary "$log")"
+    if [ $status -ne 0 ]; then
+        cat "$log"
+        return $status
+    fi
+}
 
 install_packages() {
     local missing=()
@@ -35,7 +73,7 @@ configure() {  # dir, extra cmake args...
 }
 
 configure_asan() {
-    configure "$BUILD-asan" -DCLINIC_SANITIZE=ON -DCLINIC_SDL=OFF -DCLINIC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    configure "$BUILD-asan" -DCLINIC_SANITIZE=ON -DCLINIC_SDL=ON -DCLINIC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 }
 
 # The soak matrix, one clinic-sim command a line: the launch and every scene
@@ -91,6 +129,35 @@ fuzz_corpus() {
     esac
 }
 
+test_build() {
+    configure "$BUILD" -DCLINIC_SDL=ON
+    cmake --build "$BUILD" -j "$JOBS"
+}
+
+test_unit() {
+    (cd "$BUILD" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$JOBS")
+}
+
+test_sanitized() {
+    configure_asan
+    cmake --build "$BUILD-asan" -j "$JOBS"
+    (cd "$BUILD-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$JOBS")
+}
+
+# The monkey, then a small share of the soak (every screen and scene class
+# once at each size).
+test_soak() {
+    "$BUILD-asan/clinic-sim" --monkey 3000 --seed 7 --strict
+    "$BUILD/clinic-sim" --monkey 20000 --seed 11 --strict
+    soak_run "${CLINIC_CI_SOAK_EVENTS:-100000}" 5000 101
+}
+
+# The benchmarks compile and run once.
+test_benchmarks() {
+    for b in "$BUILD"/*_bench; do [ -x "$b" ] && "$b" --benchmark_min_time=0.01 >/dev/null; done
+    return 0
+}
+
 case "${1:-}" in
 play)
     shift
@@ -109,24 +176,17 @@ sim)
     exec "$BUILD/clinic-sim" "$@"
     ;;
 test)
+    began=$(date +%s)
+    mkdir -p "$BUILD/logs"
     # shellcheck disable=SC2086
-    install_packages $CORE_PACKAGES $SDL_PACKAGES
-    echo "== build and test"
-    configure "$BUILD" -DCLINIC_SDL=ON
-    cmake --build "$BUILD" -j "$JOBS"
-    (cd "$BUILD" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$JOBS")
-    echo "== address and undefined-behaviour sanitizers"
-    configure_asan
-    cmake --build "$BUILD-asan" -j "$JOBS"
-    (cd "$BUILD-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$JOBS")
-    echo "== monkey"
-    "$BUILD-asan/clinic-sim" --monkey 3000 --seed 7 --strict
-    "$BUILD/clinic-sim" --monkey 20000 --seed 11 --strict
-    echo "== a small share of the soak (every screen and scene class once at each size)"
-    soak_run "${CLINIC_CI_SOAK_EVENTS:-100000}" 5000 101
-    echo "== benchmarks compile and run once"
-    for b in "$BUILD"/*_bench; do [ -x "$b" ] && "$b" --benchmark_min_time=0.01 >/dev/null; done
-    echo "clinic: all tests passed"
+    stage install install_packages $CORE_PACKAGES $SDL_PACKAGES $WINDOW_TEST_PACKAGES
+    stage build test_build
+    stage tests test_unit
+    stage sanitizer-tests test_sanitized
+    stage soak test_soak
+    stage window-test env SANITIZED_BUILD="$BUILD-asan" tests/sdl/window_test.sh "$BUILD"
+    stage benchmarks test_benchmarks
+    echo "clinic: all tests passed in $(($(date +%s) - began)) s"
     ;;
 bench)
     # shellcheck disable=SC2086
@@ -138,8 +198,8 @@ bench)
 fuzz)
     shift
     seconds=${1:-60}
-    # shellcheck disable=SC2086
-    install_packages $CORE_PACKAGES
+    # shellcheck disable=SC2046,SC2086
+    install_packages $CORE_PACKAGES $(fuzz_packages)
     CC=clang CXX=clang++ configure "$BUILD-fuzz" -DCLINIC_FUZZ=ON -DCLINIC_SDL=OFF -DCLINIC_BENCH=OFF
     cmake --build "$BUILD-fuzz" --target fuzzers -j "$JOBS"
     crashed=0
@@ -162,7 +222,7 @@ soak)
     shift
     events=${1:-1000000}
     # shellcheck disable=SC2086
-    install_packages $CORE_PACKAGES
+    install_packages $CORE_PACKAGES $SDL_PACKAGES
     configure_asan
     cmake --build "$BUILD-asan" --target clinic-sim -j "$JOBS"
     soak_run "$events" 20000 "${CLINIC_SOAK_SEED:-1}"

@@ -83,10 +83,10 @@ void BM_PlainSdlLoopSameTextures(benchmark::State& state) {
     for (eng::Node* node : eng::drawingOrder(eng::Director::getInstance()->getRunningScene())) {
         const eng::Size s = node->getContentSize();
         if (!node->isVisibleInTree() || node->pictureFile().empty() || s.width < 1 || s.height < 1) continue;
-        // Translucent pixels, as the placeholders have, so both blend alike.
+        // Opaque pixels, as the placeholders have, blended alike.
         SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(s.width),
                                                              static_cast<int>(s.height), 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 120, 160, 200, 230));
+        SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 120, 160, 200, 255));
         SDL_Texture* t = SDL_CreateTextureFromSurface(target.renderer, pixels);
         SDL_FreeSurface(pixels);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

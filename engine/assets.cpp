@@ -64,9 +64,7 @@ std::optional<float> parseDimension(std::string_view text) {
 }
 
 std::string formatSize(Size s) {
-    std::ostringstream out;
-    out << s.width << "x" << s.height;
-    return out.str();
+    return numberText(s.width) + "x" + numberText(s.height);
 }
 
 constexpr const char* kMainCatalog = "pictures.tsv";

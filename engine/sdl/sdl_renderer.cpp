@@ -18,6 +18,12 @@ constexpr int kNoticeFrames = 90;  // 1.5 s at 60 fps
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// A fully transparent node draws nothing, its placeholder label included; a
+// letter label's letters carry their own opacity.
+bool transparent(eng::Node* node) {
+    return node->getOpacity() == 0 && !dynamic_cast<eng::LetterLabel*>(node);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
@@ -96,7 +102,7 @@ void SdlRenderer::draw(eng::Node* scene) {
     if (scene) {
         eng::drawingOrderInto(scene, order_);
         for (eng::Node* node : order_) {
-            if (node->isVisibleInTree()) drawNode(node);
+            if (node->isVisibleInTree() && !transparent(node)) drawNode(node);
         }
     }
     drawAds();
@@ -226,7 +232,15 @@ void SdlRenderer::drawParticles(eng::Node* node) {
 void SdlRenderer::drawNotice(const std::string& text, SDL_Rect box, SDL_Color colour) {
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(renderer_, &box);
-    const Texture& t = textures_.text(text, "notice", std::max(10, box.h / 3), true, 0);
+    // Text grows with its point size: measured once, the size that fits the
+    // box's width (a little spare for hinting), at most a third of its height.
+    constexpr int kLeast = 8, kMeasured = 32;
+    TTF_Font* f = textures_.font("notice", kMeasured, true);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0 || w <= 0) return;
+    const int points = std::min(box.h / 3, static_cast<int>(0.95f * kMeasured * (box.w - 8) / w));
+    if (points < kLeast) return;
+    const Texture& t = textures_.text(text, "notice", points, true, 0);
     if (!t.texture) return;
     SDL_Rect dst{box.x + (box.w - t.width) / 2, box.y + (box.h - t.height) / 2, t.width, t.height};
     SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
@@ -239,11 +253,11 @@ void SdlRenderer::drawAds() {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     if (s.topBannerShown) {
         const int h = std::clamp(std::atoi(ads_->settings.bannerHeight.c_str()), 0, height);
-        if (h > 0) drawNotice("top banner", SDL_Rect{0, 0, width, h}, SDL_Color{40, 40, 40, 230});
+        if (h > 0) drawNotice("top banner", SDL_Rect{0, 0, width, h}, SDL_Color{40, 40, 40, 255});
     }
     if (s.rectangleBannerShown) {
         drawNotice("rectangle banner", SDL_Rect{width / 8, height / 12, width * 3 / 4, height / 4},
-                   SDL_Color{60, 60, 90, 230});
+                   SDL_Color{60, 60, 90, 255});
     }
     auto noteNew = [this](int count, int& seen, const char* text) {
         if (count != seen) {

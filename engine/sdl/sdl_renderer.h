@@ -26,7 +26,10 @@ public:
     void present();
     void setAutoPresent(bool on) { autoPresent_ = on; }
     SDL_Renderer* sdl() const { return renderer_; }
+    const TextureCache& textures() const { return textures_; }
     int lastDrawCalls() const { return drawCalls_; }
+    // A short ad notice is on screen (each frame shortens it).
+    bool showsNotice() const { return noticeFrames_ > 0; }
 
 private:
     struct Corner {

@@ -45,7 +45,85 @@ void fillRounded(SDL_Surface* s, SDL_Color c, int radius) {
     }
 }
 
+// The file name as a label: no ".png", and underscores as spaces so that a
+// long name wraps between its words.
+std::string labelText(const std::string& name) {
+    std::string label = name;
+    const auto dot = label.rfind(".png");
+    if (dot != std::string::npos && dot + 4 == label.size()) label.erase(dot);
+    std::replace(label.begin(), label.end(), '_', ' ');
+    return label;
+}
+
+// Text size in font F, wrapped at width (0: one line).
+SDL_Point measure(TTF_Font* f, const std::string& text, int width) {
+    if (!f) return {0, 0};
+    SDL_Surface* s = width > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{0, 0, 0, 255},
+                                                                static_cast<Uint32>(width))
+                               : TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{0, 0, 0, 255});
+    if (!s) return {0, 0};
+    const SDL_Point size{s->w, s->h};
+    SDL_FreeSurface(s);
+    return size;
+}
+
+// The label rendered as FIT says, centred on the box.
+void drawLabelInto(SDL_Surface* box, TTF_Font* f, const LabelFit& fit) {
+    if (!f) return;
+    const SDL_Color ink{20, 20, 20, 255};
+    SDL_Surface* text = fit.wrapWidth > 0
+                            ? TTF_RenderUTF8_Blended_Wrapped(f, fit.text.c_str(), ink, static_cast<Uint32>(fit.wrapWidth))
+                            : TTF_RenderUTF8_Blended(f, fit.text.c_str(), ink);
+    if (!text) return;
+    // Along the top edge: the game often puts its own text in a box's middle.
+    SDL_Rect dst{(box->w - text->w) / 2, kLabelMargin, text->w, text->h};
+    SDL_BlitSurface(text, nullptr, box, &dst);
+    SDL_FreeSurface(text);
+}
+
 }  // namespace
+
+// Shrinks the label from a comfortable size down to the least readable one,
+// wrapping between words; at the least size a label that still does not fit
+// is shortened with "..." on one line; a box too small even for that gets no
+// label.
+LabelFit fitPlaceholderLabel(const FontAt& fontAt, const std::string& name, int boxWidth, int boxHeight) {
+    LabelFit fit;
+    fit.name = name;
+    fit.boxWidth = boxWidth;
+    fit.boxHeight = boxHeight;
+    const int room = boxWidth - 2 * kLabelMargin, tall = boxHeight - 2 * kLabelMargin;
+    std::string label = labelText(name);
+    if (room <= 0 || tall <= 0 || label.empty()) return fit;
+    const int largest = std::clamp(boxHeight / 3, kLeastLabelPoints, kLabelPoints);
+    for (int points = largest; points >= kLeastLabelPoints; --points) {
+        const SDL_Point size = measure(fontAt(points), label, room);
+        if (size.x > 0 && size.x <= room && size.y <= tall) {
+            fit.text = label;
+            fit.pointSize = points;
+            fit.wrapWidth = room;
+            fit.textWidth = size.x;
+            fit.textHeight = size.y;
+            break;
+        }
+    }
+    if (fit.pointSize == 0) {
+        // One line at the least size, cut at a character boundary.
+        for (size_t keep = label.size(); keep >= 2; --keep) {
+            if ((static_cast<unsigned char>(label[keep]) & 0xC0) == 0x80) continue;
+            const std::string cut = label.substr(0, keep) + "...";
+            const SDL_Point size = measure(fontAt(kLeastLabelPoints), cut, 0);
+            if (size.x > 0 && size.x <= room && size.y <= tall) {
+                fit.text = cut;
+                fit.pointSize = kLeastLabelPoints;
+                fit.textWidth = size.x;
+                fit.textHeight = size.y;
+                break;
+            }
+        }
+    }
+    return fit;
+}
 
 SDL_Color colourForName(const std::string& name) {
     // FNV-1a: stable across runs and platforms, unlike std::hash.
@@ -54,7 +132,8 @@ SDL_Color colourForName(const std::string& name) {
     const Uint8 r = static_cast<Uint8>(90 + (h & 0x7f));
     const Uint8 g = static_cast<Uint8>(90 + ((h >> 8) & 0x7f));
     const Uint8 b = static_cast<Uint8>(90 + ((h >> 16) & 0x7f));
-    return SDL_Color{r, g, b, 230};
+    // Opaque: what a box covers must not show through it.
+    return SDL_Color{r, g, b, 255};
 }
 
 std::string fontPathFor(const std::string& gameFont, bool bold) {
@@ -127,19 +206,10 @@ Texture TextureCache::makePlaceholder(const std::string& name, eng::Size size) {
     if (!s) return {};
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
     fillRounded(s, colourForName(name), std::min(24, std::min(w, h) / 8));
-    std::string label = name;
-    const auto dot = label.rfind(".png");
-    if (dot != std::string::npos) label.erase(dot);
-    const int pt = std::clamp(std::min(w / std::max<int>(1, static_cast<int>(label.size()) / 2 + 1), h / 3), 6, 18);
-    if (TTF_Font* f = font("placeholder", pt, false)) {
-        SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(f, label.c_str(), SDL_Color{20, 20, 20, 255},
-                                                            static_cast<Uint32>(std::max(1, w - 4)));
-        if (text) {
-            SDL_Rect dst{std::max(0, (w - text->w) / 2), std::max(0, (h - text->h) / 2), text->w, text->h};
-            SDL_BlitSurface(text, nullptr, s, &dst);
-            SDL_FreeSurface(text);
-        }
-    }
+    const FontAt fontAt = [this](int points) { return font("placeholder", points, false); };
+    const LabelFit fit = fitPlaceholderLabel(fontAt, name, w, h);
+    if (fit.pointSize > 0) drawLabelInto(s, fontAt(fit.pointSize), fit);
+    labelFits_.push_back(fit);
     Texture t;
     t.texture = SDL_CreateTextureFromSurface(renderer_, s);
     t.width = w;

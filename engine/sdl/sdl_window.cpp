@@ -7,28 +7,21 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "engine/director.h"
 #include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/frame_signature.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/window_fit.h"
 
 namespace sdlfront {
 
 namespace {
 
-constexpr int kDesignWidth = 768, kDesignHeight = 1024;
-
-// Window size in screen units: forced, or the largest that fits the display.
-SDL_Point windowSize(float scale) {
-    if (scale <= 0) {
-        SDL_Rect usable{0, 0, kDesignWidth, kDesignHeight};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, kDesignWidth, kDesignHeight};
-        scale = std::min(1.0f, std::min(usable.w * 0.95f / kDesignWidth, usable.h * 0.92f / kDesignHeight));
-    }
-    return SDL_Point{std::max(64, static_cast<int>(std::lround(kDesignWidth * scale))),
-                     std::max(64, static_cast<int>(std::lround(kDesignHeight * scale)))};
-}
+const eng::Size kDesign(768, 1024);
 
 eng::Size outputSize(SDL_Renderer* r) {
     int w = 0, h = 0;
@@ -36,112 +29,226 @@ eng::Size outputSize(SDL_Renderer* r) {
     return eng::Size(static_cast<float>(w), static_cast<float>(h));
 }
 
-// Window coordinates to view pixels (they differ on HiDPI displays).
-eng::Vec2 toViewPixels(SDL_Window* window, SDL_Renderer* r, int x, int y) {
+eng::Size windowUnits(SDL_Window* w) {
     int ww = 1, wh = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    const eng::Size px = outputSize(r);
-    return {x * px.width / std::max(1, ww), y * px.height / std::max(1, wh)};
+    SDL_GetWindowSize(w, &ww, &wh);
+    return eng::Size(static_cast<float>(ww), static_cast<float>(wh));
 }
 
-class Loop {
-public:
-    Loop(SDL_Window* w, SDL_Renderer* r, const GameHooks& hooks) : window_(w), sdl_(r), hooks_(hooks), drawer_(r) {}
+}  // namespace
 
-    int run() {
-        auto* director = eng::Director::getInstance();
-        hooks_.launch(outputSize(sdl_));
-        if (hooks_.ads) drawer_.setAdService(hooks_.ads());
-        director->setRenderer(&drawer_);
-        const Uint64 frequency = SDL_GetPerformanceFrequency();
-        const double frameTicks = static_cast<double>(frequency) * eng::Director::kFrameSeconds;
-        double due = static_cast<double>(SDL_GetPerformanceCounter());
-        while (!quit_ && !director->hasEnded()) {
-            pollEvents();
-            const double now = static_cast<double>(SDL_GetPerformanceCounter());
-            // Catch up at most a few frames after a stall; never one big step.
-            if (now - due > frameTicks * 4) due = now - frameTicks;
-            bool stepped = false;
-            while (due <= now && !director->hasEnded()) {
-                director->mainLoop();
-                due += frameTicks;
-                stepped = true;
-            }
-            if (stepped) drawer_.present();
-            waitUntil(due, frequency);
+struct GameWindow::Impl {
+    WindowOptions options;
+    bool videoUp = false, closed = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    SDL_Texture* target = nullptr;  // the game's screen, drawn when it changes
+    std::unique_ptr<SdlRenderer> drawer;
+    std::shared_ptr<SdlAudio> audio;
+    eng::Director* director = nullptr;  // the launch the sound is given to
+    eng::Size screen, units;
+    uint64_t signature = 0;
+    bool haveFrame = false, noticeWasShown = false, mustPresent = true;
+    bool down = false, minimised = false;
+    double due = -1, frameTicks = 0;
+    int drawn = 0, skipped = 0;
+    std::string error;
+    std::vector<eng::Node*> order;
+
+    // The game (and with it the last launch's director) is gone by now.
+    ~Impl() {
+        drawer.reset();
+        audio.reset();
+        if (target) SDL_DestroyTexture(target);
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (window) SDL_DestroyWindow(window);
+        if (videoUp) quitVideo();
+    }
+
+    bool open() {
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(units.width), static_cast<int>(units.height),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        // Vertical sync would hold an unthrottled run to the display's rate.
+        const Uint32 sync = options.unthrottled ? 0 : SDL_RENDERER_PRESENTVSYNC;
+        if (window) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync);
+        if (window && !sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (sdl)
+            target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                       static_cast<int>(screen.width), static_cast<int>(screen.height));
+        if (!target) {
+            error = std::string("cannot open the window: ") + SDL_GetError();
+            return false;
         }
-        director->setRenderer(nullptr);
-        return 0;
+        drawer = std::make_unique<SdlRenderer>(sdl);
+        audio = std::make_shared<SdlAudio>(options.chunkFrames);
+        frameTicks = static_cast<double>(SDL_GetPerformanceFrequency()) * eng::Director::kFrameSeconds;
+        return true;
     }
 
-private:
-    // Sleeps the whole milliseconds left before due (the system timer's
-    // grain) and yields the core for the rest, instead of spinning.
-    static void waitUntil(double due, Uint64 frequency) {
-        const double wait = (due - static_cast<double>(SDL_GetPerformanceCounter())) * 1000.0 / frequency;
-        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
-        else if (wait > 0) std::this_thread::yield();
+    // A new launch gets the window's sound and is drawn afresh.
+    void follow(eng::Director* d) {
+        if (d == director) return;
+        director = d;
+        d->audio().setBackend(audio);
+        haveFrame = false;
     }
 
-    void pollEvents() {
-        auto* director = eng::Director::getInstance();
+    std::optional<eng::Vec2> mouse(int x, int y, bool clamp) const {
+        const eng::Vec2 p(static_cast<float>(x), static_cast<float>(y));
+        const eng::Size out = outputSize(sdl), win = windowUnits(window);
+        if (clamp) return windowToScreenClamped(p, win, out, screen);
+        return windowToScreen(p, win, out, screen);
+    }
+
+    void pollEvents(const WindowHooks& hooks) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-            case SDL_QUIT:
-                quit_ = true;
-                break;
+            case SDL_QUIT: closed = true; break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) {
-                    down_ = true;
-                    director->queueTouchBegan(toViewPixels(window_, sdl_, e.button.x, e.button.y));
+                // A press on a bar beside the picture touches nothing.
+                if (e.button.button != SDL_BUTTON_LEFT || down) break;
+                if (auto p = mouse(e.button.x, e.button.y, false)) {
+                    down = true;
+                    director->queueTouchBegan(*p);
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (down_) director->queueTouchMoved(toViewPixels(window_, sdl_, e.motion.x, e.motion.y));
+                if (down) director->queueTouchMoved(*mouse(e.motion.x, e.motion.y, true));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && down_) {
-                    down_ = false;
-                    director->queueTouchEnded(toViewPixels(window_, sdl_, e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT && down) {
+                    down = false;
+                    director->queueTouchEnded(*mouse(e.button.x, e.button.y, true));
                 }
                 break;
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                    e.key.keysym.sym == SDLK_AC_BACK) {
+                    e.key.keysym.sym == SDLK_AC_BACK)
                     director->queueKeyReleased(eng::KeyCode::Back);
-                }
                 break;
-            case SDL_WINDOWEVENT:
-                windowEvent(e.window);
-                break;
-            default:  // finger events: the mouse stream already carries them
-                break;
+            case SDL_WINDOWEVENT: windowEvent(e.window, hooks); break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: haveFrame = false; break;
+            default: break;  // finger events: the mouse stream already carries them
             }
         }
     }
 
-    void windowEvent(const SDL_WindowEvent& w) {
-        auto* director = eng::Director::getInstance();
-        if (w.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
-            minimised_ = true;
-            if (hooks_.background) hooks_.background();
-        } else if (w.event == SDL_WINDOWEVENT_RESTORED && minimised_) {
-            minimised_ = false;
-            if (hooks_.foreground) hooks_.foreground();
-        } else if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            if (eng::View* view = director->getOpenGLView()) view->setFrameSize(outputSize(sdl_));
+    void windowEvent(const SDL_WindowEvent& w, const WindowHooks& hooks) {
+        if (w.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
+            minimised = true;
+            if (hooks.background) hooks.background();
+        } else if (w.event == SDL_WINDOWEVENT_RESTORED && minimised) {
+            minimised = false;
+            if (hooks.foreground) hooks.foreground();
         }
+        // Resized, uncovered or restored: show the last frame again, fitted.
+        mustPresent = true;
     }
 
-    SDL_Window* window_;
-    SDL_Renderer* sdl_;
-    const GameHooks& hooks_;
-    SdlRenderer drawer_;
-    bool quit_ = false, down_ = false, minimised_ = false;
+    // Skips a frame that would draw what the last one drew.
+    void draw(const eng::SimulatedAdService* ads) {
+        drawer->setAdService(ads);
+        eng::Node* scene = director->getRunningScene();
+        const uint64_t now = frameSignature(scene, ads, order);
+        const bool notice = drawer->showsNotice();
+        if (haveFrame && now == signature && !notice && !noticeWasShown) {
+            ++skipped;
+            return;
+        }
+        SDL_SetRenderTarget(sdl, target);
+        drawer->draw(scene);
+        SDL_SetRenderTarget(sdl, nullptr);
+        signature = now;
+        noticeWasShown = notice;
+        haveFrame = mustPresent = true;
+        ++drawn;
+    }
+
+    void present() {
+        if (!mustPresent || !haveFrame) return;
+        mustPresent = false;
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        const FitRect fit = fitScreen(outputSize(sdl), screen);
+        const SDL_FRect dst{fit.x, fit.y, fit.width, fit.height};
+        SDL_RenderCopyF(sdl, target, nullptr, &dst);
+        SDL_RenderPresent(sdl);
+    }
+
+    // Sleeps the whole milliseconds left before the frame is due (the system
+    // timer's grain) and yields the core for the rest, instead of spinning.
+    void waitForClock() {
+        if (options.unthrottled) return;
+        const double now = static_cast<double>(SDL_GetPerformanceCounter());
+        due = due < 0 ? now + frameTicks : due + frameTicks;
+        // After a stall, go on from now; never race to catch up.
+        if (now - due > frameTicks * 4) due = now;
+        const double wait = (due - now) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+        else if (wait > 0) std::this_thread::yield();
+    }
+
+    bool writeLastFrame() {
+        if (options.lastFrameFile.empty()) return true;
+        if (!haveFrame) {
+            error = "no frame to write to " + options.lastFrameFile;
+            return false;
+        }
+        const int w = static_cast<int>(screen.width), h = static_cast<int>(screen.height);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        bool ok = surface != nullptr && SDL_SetRenderTarget(sdl, target) == 0 &&
+                  SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+        SDL_SetRenderTarget(sdl, nullptr);
+        if (!ok) error = "cannot read the last frame: " + std::string(SDL_GetError());
+        if (ok && !savePng(surface, options.lastFrameFile, error)) ok = false;
+        if (surface) SDL_FreeSurface(surface);
+        return ok;
+    }
 };
 
-}  // namespace
+GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
+GameWindow::~GameWindow() = default;
+
+bool GameWindow::start(const WindowOptions& options, std::string& error) {
+    Impl& m = *impl_;
+    m.options = options;
+    if (!initVideo(false, error)) return false;
+    m.videoUp = true;
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    SDL_Rect usable{0, 0, 768, 1024};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 768, 1024};
+    const bool given = options.screen.width > 0 && options.screen.height > 0;
+    m.units = windowSizeFor(given ? options.screen : kDesign, options.scale,
+                            eng::Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
+    m.screen = given ? options.screen : m.units;
+    return true;
+}
+
+eng::Size GameWindow::screen() const { return impl_->screen; }
+
+bool GameWindow::frame(const eng::SimulatedAdService* ads, const WindowHooks& hooks) {
+    Impl& m = *impl_;
+    if (m.closed) return false;
+    if (!m.window && !m.open()) {
+        m.closed = true;
+        return false;
+    }
+    m.follow(eng::Director::getInstance());
+    m.pollEvents(hooks);
+    if (m.closed) return false;
+    m.draw(ads);
+    m.present();
+    m.waitForClock();
+    return true;
+}
+
+bool GameWindow::finish() { return impl_->error.empty() && impl_->writeLastFrame(); }
+const std::string& GameWindow::error() const { return impl_->error; }
+int GameWindow::framesDrawn() const { return impl_->drawn; }
+int GameWindow::framesSkipped() const { return impl_->skipped; }
 
 bool initVideo(bool headless, std::string& error) {
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -169,38 +276,6 @@ void quitVideo() {
     SDL_Quit();
 }
 
-int runWindow(const WindowOptions& options, const GameHooks& hooks) {
-    std::string error;
-    if (!initVideo(false, error)) {
-        std::cerr << "clinic: cannot start the window: " << error << "\n";
-        return 1;
-    }
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
-    int status = 0;
-    {
-        const SDL_Point size = windowSize(options.scale);
-        SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        SDL_Renderer* renderer =
-            window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
-        if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer) {
-            std::cerr << "clinic: cannot open the window: " << SDL_GetError() << "\n";
-            status = 1;
-        } else {
-            auto audio = std::make_shared<SdlAudio>(options.chunkFrames);
-            eng::Director::getInstance()->audio().setBackend(audio);
-            Loop loop(window, renderer, hooks);
-            status = loop.run();
-            eng::Director::getInstance()->audio().setBackend(nullptr);
-        }
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-    }
-    quitVideo();
-    return status;
-}
-
 struct ScreenshotRenderer::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
@@ -220,6 +295,10 @@ ScreenshotRenderer::ScreenshotRenderer(eng::Size pixels, uint64_t atFrame, std::
     }
 }
 
+std::vector<LabelFit> ScreenshotRenderer::labelFits() const {
+    return impl_->drawer ? impl_->drawer->textures().labelFits() : std::vector<LabelFit>{};
+}
+
 ScreenshotRenderer::~ScreenshotRenderer() {
     impl_->drawer.reset();
     if (impl_->sdl) SDL_DestroyRenderer(impl_->sdl);
@@ -230,11 +309,7 @@ void ScreenshotRenderer::draw(eng::Node* scene) {
     auto* director = eng::Director::getInstance();
     if (written_ || !impl_->drawer || director->frame() < atFrame_) return;
     impl_->drawer->draw(scene);
-    if (IMG_SavePNG(impl_->surface, file_.c_str()) != 0) {
-        error_ = "cannot write " + file_ + ": " + IMG_GetError();
-    } else {
-        written_ = true;
-    }
+    written_ = savePng(impl_->surface, file_, error_);
     director->end();
 }
 

@@ -209,6 +209,9 @@ TEST_F(AssetsTest, BadPictureFilesAreReportedOnceAndNeverDecoded) {
          "picture too large (100000x100000, at most 8192 a side): "},
         {"one_side_over_the_cap", [](const std::string& p) { writeFile(p, pngBytes(8193, 10)); }, false,
          "picture too large (8193x10, at most 8192 a side): "},
+        // Whole numbers in full, never "4.29497e+09".
+        {"the_largest_header", [](const std::string& p) { writeFile(p, pngBytes(4294967295u, 1)); }, false,
+         "picture too large (4294967296x1, at most 8192 a side): "},
         {"cut_short", [](const std::string& p) { writeFile(p, pngBytes(20, 30).substr(0, 40)); }, true,
          "unreadable picture (not a whole PNG): "},
         {"a_folder_by_the_name", [](const std::string& p) { std::filesystem::create_directories(p); }, false,

@@ -130,7 +130,7 @@ TEST(ScriptParser, LinesCommentsAndBlanks) {
 TEST(ScriptParser, BadLines) {
     struct Row {
         const char* name;
-        const char* text;
+        std::string text;  // may hold a NUL
         const char* message;
     } rows[] = {
         {"unknown command", "jump 1 2", "script:1: unknown command 'jump'"},
@@ -172,7 +172,8 @@ TEST(ScriptParser, BadLines) {
         {"dump extra", "dump now", "script:1: unexpected 'now'"},
         {"line number", "wait 1\n\n# c\nbogus", "script:4: unknown command 'bogus'"},
         {"first bad line wins", "tap 1\njump", "script:1: bad point '1': expected X Y"},
-        {"control bytes", "tap \x01 2", "script:1: bad number '?'"},
+        {"control bytes", "tap \x01 2", "script:1: bad number '\\x01'"},
+        {"nul byte", std::string("tap 1\0x 2", 9), "script:1: bad number '1\\x00x'"},
         {"hash inside a word", "tap 1 2#x", "script:1: bad number '2#x'"},
     };
     for (const Row& r : rows) {

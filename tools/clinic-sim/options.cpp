@@ -74,38 +74,74 @@ const std::vector<std::string>& valueOptionNames() {
 }
 
 std::string missingOptionValue(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions) {
+    std::vector<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (std::find(valueOptions.begin(), valueOptions.end(), args[i]) == valueOptions.end()) continue;
-        if (i + 1 == args.size()) return args[i] + " needs a value";
+        const size_t equals = args[i].find('=');
+        const std::string name = args[i].substr(0, equals);
+        if (std::find(valueOptions.begin(), valueOptions.end(), name) == valueOptions.end()) continue;
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) return name + " is given twice";
+        seen.push_back(name);
+        if (equals != std::string::npos) {
+            if (equals + 1 == args[i].size()) return name + "= needs a value after the '='";
+            continue;
+        }
+        if (i + 1 == args.size()) return name + " needs a value";
         if (looksLikeOption(args[i + 1]))
-            return args[i] + " needs a value, not the option '" + printable(args[i + 1]) + "'";
+            return name + " needs a value, not the option '" + printable(args[i + 1]) + "'";
         ++i;  // the value
     }
     return "";
+}
+
+namespace {
+
+// Every option, with what its value is ("N", "FILE"...) in place of the
+// library's TEXT.
+void describe(CLI::App& app, Options& parsed, RawOptions& raw) {
+    app.add_option("--script", parsed.scriptFile, "run the commands of FILE (- reads standard input)")
+        ->type_name("FILE");
+    app.add_option("--seconds", raw.seconds, "with no script: run S simulated seconds (10)")->type_name("S");
+    app.add_option("--trace", parsed.traceFile, "write the trace, one JSON object a line (- is standard output)")
+        ->type_name("FILE");
+    app.add_option("--seed", raw.seed, "seed of every random source (1)")->type_name("N");
+    app.add_option("--screen", raw.screen, "window size in pixels, WxH (768x1024)")->type_name("WxH");
+    app.add_option("--banner-height", parsed.bannerHeight, "what the ad service answers to bannerHeight (0)")
+        ->type_name("TEXT");
+    app.add_flag("--no-ads", parsed.noAds, "the ad service's bridge class is missing");
+    app.add_option("--start", parsed.startClass, "after the launch, replace the first screen by CLASS's scene")
+        ->type_name("CLASS");
+    app.add_option("--hero", raw.hero, "set whichHero to N (1 to " + std::to_string(levels::count()) + ") before --start")
+        ->type_name("N");
+    app.add_option("--monkey", raw.monkey, "after the script, send N random input events")->type_name("N");
+    app.add_option("--assets", parsed.assetsDir, "asset folder (the project's assets/)")->type_name("DIR");
+    app.add_flag("--strict", parsed.strict, "a missing asset or any error event fails the run");
+    app.add_flag("--tolerate-asset-errors", parsed.tolerateAssetErrors,
+                 "asset errors (bad or missing pictures, catalogs, particle files) are counted, not failed on, "
+                 "by the monkey and by --strict");
+    app.add_flag("--list-scenes", parsed.listScenes, "print the scene classes --start takes, one a line, and stop");
+}
+
+const char* const kDescription = "Runs the game headless on a simulated 60 frames-a-second clock.";
+
+}  // namespace
+
+std::string gameOptionsHelp() {
+    Options parsed;
+    RawOptions raw;
+    CLI::App app{"", "clinic-sim"};
+    describe(app, parsed, raw);
+    app.set_help_flag();
+    const std::string help = app.help();
+    const size_t options = help.find("Options:");
+    return options == std::string::npos ? help : help.substr(options);
 }
 
 int parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error, bool* helpRequested) {
     if (helpRequested) *helpRequested = false;
     Options parsed;
     RawOptions raw;
-    CLI::App app{"Runs the game headless on a simulated 60 frames-a-second clock.", "clinic-sim"};
-    app.add_option("--script", parsed.scriptFile, "run the commands of FILE (- reads standard input)");
-    app.add_option("--seconds", raw.seconds, "with no script: run S simulated seconds (10)");
-    app.add_option("--trace", parsed.traceFile, "write the trace, one JSON object a line (- is standard output)");
-    app.add_option("--seed", raw.seed, "seed of every random source (1)");
-    app.add_option("--screen", raw.screen, "window size in pixels, WxH (768x1024)");
-    app.add_option("--banner-height", parsed.bannerHeight, "what the ad service answers to bannerHeight (0)");
-    app.add_flag("--no-ads", parsed.noAds, "the ad service's bridge class is missing");
-    app.add_option("--start", parsed.startClass, "after the launch, replace the first screen by CLASS's scene");
-    const std::string heroHelp = "set whichHero to N (1 to " + std::to_string(levels::count()) + ") before --start";
-    app.add_option("--hero", raw.hero, heroHelp);
-    app.add_option("--monkey", raw.monkey, "after the script, send N random input events");
-    app.add_option("--assets", parsed.assetsDir, "asset folder (the project's assets/)");
-    app.add_flag("--strict", parsed.strict, "a missing asset or any error event fails the run");
-    app.add_flag("--tolerate-asset-errors", parsed.tolerateAssetErrors,
-                 "asset errors (bad or missing pictures, catalogs, particle files) are counted, not failed on, "
-                 "by the monkey and by --strict");
-    app.add_flag("--list-scenes", parsed.listScenes, "print the scene classes --start takes, one a line, and stop");
+    CLI::App app{kDescription, "clinic-sim"};
+    describe(app, parsed, raw);
     app.footer("Script commands, picture references, frame counts and the trace: docs/clinic-sim.md");
     const std::string missing = missingOptionValue(std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
                                                    valueOptionNames());
@@ -123,6 +159,9 @@ int parseCommandLine(int argc, const char* const* argv, Options& out, std::strin
         error = std::string("clinic-sim: ") + printable(e.what(), 200);
         return 2;
     }
+    parsed.secondsGiven = app.count("--seconds") > 0;
+    parsed.screenGiven = app.count("--screen") > 0;
+    parsed.bannerHeightGiven = app.count("--banner-height") > 0;
     std::string problem = checkValues(raw, parsed);
     if (!problem.empty()) {
         error = "clinic-sim: " + problem;

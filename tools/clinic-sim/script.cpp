@@ -291,12 +291,7 @@ bool parseUnsigned32(const std::string& text, uint32_t& out) {
 }
 
 std::string printable(const std::string& text, size_t maxLength) {
-    std::string out = eng::echoed(text, maxLength);
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) c = '?';
-    }
-    return out;
+    return eng::escaped(eng::echoed(text, maxLength));
 }
 
 bool ScriptReader::next(Command& out) {

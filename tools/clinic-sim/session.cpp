@@ -85,11 +85,12 @@ bool Session::advance(int frames) {
         if (stopped()) return false;
         director()->mainLoop();
         watchScene();
+        if (options_.afterFrame && !options_.afterFrame(*this)) stopped_ = true;
     }
     return !stopped();
 }
 
-bool Session::ended() const { return director()->hasEnded(); }
+bool Session::ended() const { return stopped_ || director()->hasEnded(); }
 
 bool Session::stopped() const { return ended() || trace_.failed(); }
 

@@ -35,10 +35,11 @@ public:
     // frame; false for an unknown class.
     bool startScene(const std::string& className);
 
-    // Advances frames (one mainLoop each); false once the run has stopped (no
-    // frame runs after that).
+    // Advances frames (one mainLoop each, then Options::afterFrame); false
+    // once the run has stopped: the game ended the application, a write
+    // failed, or the hook stopped it (no frame runs after that).
     bool advance(int frames = 1);
-    // The game has ended the application.
+    // The game has ended the application, or the per-frame hook stopped the run.
     bool ended() const;
     // The game has ended the application or the trace can no longer be
     // written: nothing more is played.
@@ -81,6 +82,7 @@ private:
     std::vector<std::weak_ptr<eng::Node>> scenes_;
     uint32_t seed_;
     bool launched_ = false;
+    bool stopped_ = false;  // by Options::afterFrame
     int earlierAssetErrors_ = 0;
     bool fingerDown_ = false;
     eng::Vec2 finger_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/trace.h"
 
 namespace sim {
+
+class Session;
 
 struct Options {
     std::string scriptFile;       // --script ("-" standard input)
@@ -28,7 +31,12 @@ struct Options {
     bool strict = false;          // --strict
     bool tolerateAssetErrors = false;  // --tolerate-asset-errors: the monkey counts asset errors, fails not
     bool listScenes = false;      // --list-scenes: print the scene classes --start takes, run nothing
+    // Which of the options with a default were given (front ends choose other defaults).
+    bool secondsGiven = false, screenGiven = false, bannerHeightGiven = false;
     bool keepTrace = true;        // keep the events in Result::trace (the command needs only the file)
+    // Called after every simulated frame (the window draws and takes its
+    // input there); false ends the run as if the game had ended it.
+    std::function<bool(Session&)> afterFrame;
 };
 
 // Parses argv. Returns 0 and fills out, or 2 with a one-line message in error
@@ -37,11 +45,15 @@ struct Options {
 int parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error,
                      bool* helpRequested = nullptr);
 
+// The options' part of clinic-sim's --help (for a front end that takes them too).
+std::string gameOptionsHelp();
+
 // The options of parseCommandLine that take a value.
 const std::vector<std::string>& valueOptionNames();
-// Checks that each of VALUEOPTIONS found in args (given as "--name", not
-// "--name=value") is followed by a value that is not itself an option ("-"
-// and negative numbers are values). "" when all are, else "OPTION needs a value...".
+// Checks each of VALUEOPTIONS found in args: "--name" is followed by a value
+// that is not itself an option ("-" and negative numbers are values),
+// "--name=" has one after the '=', and no option is given twice. "" when all
+// are good, else the problem ("OPTION needs a value...").
 std::string missingOptionValue(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions);
 
 struct Result {
