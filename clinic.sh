@@ -73,7 +73,7 @@ configure() {  # dir, extra cmake args...
 }
 
 configure_asan() {
-    configure "$BUILD-asan" -DCLINIC_SANITIZE=ON -DCLINIC_SDL=ON -DCLINIC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    configure "$BUILD-asan" -DCLINIC_SANITIZE=ON -DCLINIC_SDL=ON -DCLINIC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCLINIC_WERROR=ON
 }
 
 # The soak matrix, one clinic-sim command a line: the launch and every scene
@@ -130,7 +130,7 @@ fuzz_corpus() {
 }
 
 test_build() {
-    configure "$BUILD" -DCLINIC_SDL=ON
+    configure "$BUILD" -DCLINIC_SDL=ON -DCLINIC_WERROR=ON
     cmake --build "$BUILD" -j "$JOBS"
 }
 
