@@ -60,11 +60,11 @@ void VelmoArm::drawBoneLine() {
     picture(Pic::MarkerLine)->runAction(scaleTo(3, 1, 1));
     marker->runAction(sequence(moveTo(3, P(476, 382) + Vec2(-10, 0)), callFunc([this] {
                                    playSound("wonderful-01.mp3");
-                                   toolOut(12);
+                                   toolOut(kEndMarker);
                                }),
                                delay(2), callFunc([this] {
-                                   toolIn(3);
-                                   handoneway(12);
+                                   toolIn(kOfferCutter);
+                                   handoneway(kHintOntoRing3);
                                })));
     stage_ = kBoneCutterWaiting;
 }
@@ -93,12 +93,12 @@ void VelmoArm::cutBone() {
                                    burstAt(P(386, 542));
                                    picture(Pic::MarkerLine)->setVisible(false);
                                    picture(Pic::SurgeryBone)->setVisible(true);
-                                   toolOut(13);
+                                   toolOut(kEndCutter);
                                }),
                                delay(2), callFunc([this, cutter] {
                                    cutter->setVisible(false);
-                                   toolIn(9);
-                                   arrowjump(11);
+                                   toolIn(kOfferClamp);
+                                   arrowjump(kTapClampToOpen);
                                })));
     stage_ = kClampOpenWaiting;
 }
@@ -123,10 +123,10 @@ void VelmoArm::tapClampToOpen() {
     clamp->setVisible(true);
     clamp->runAction(animate(Animation{{"clamp_closetirsa.png", "clamp_opentirsa.png"}, 0.5f, 1}));
     after(1.5f, [this] {
-        toolOut(8);
-        handoneway(5);
+        toolOut(kEndClampRemote);
+        handoneway(kHintOldBone1IntoBin);
     });
-    after(1.5f, [this] { toolIn(1); });
+    after(1.5f, [this] { toolIn(kOfferDustbin); });
     stage_ = kOldBoneWaiting;
 }
 
@@ -163,22 +163,23 @@ void VelmoArm::binOldBone(int k) {
     playSound("perfect-03.mp3");
     stage_ = kSteelBoneWaiting;
     if (picture(Pic::OldBone1)->getOpacity() == kUnplaced)
-        handoneway(5);
+        handoneway(kHintOldBone1IntoBin);
     else if (picture(nth(Pic::OldBone1, 2))->getOpacity() == kUnplaced)
-        handoneway(6);
+        handoneway(kHintOldBone2IntoBin);
     if (stepCount_ == 2) {
         stepCount_ = 0;
         stage_ = kSteelBoneWaiting;
         after(1, [] { playSound("great_job-01.mp3"); });
-        runAction(sequence(delay(2), callFunc([this] { toolOut(1); }), delay(1.5f), callFunc([this] { toolIn(10); }),
-                           delay(0.5f), callFunc([this] { handoneway(7); })));
+        runAction(sequence(delay(2), callFunc([this] { toolOut(kEndDustbin); }), delay(1.5f),
+                           callFunc([this] { toolIn(kOfferSteelBones); }), delay(0.5f),
+                           callFunc([this] { handoneway(kHintIntoJoint1); })));
         return;
     }
     after(1, [this] { stage_ = kOldBoneWaiting; });
 }
 
 void VelmoArm::returnOldBone() {
-    handoneway(5);
+    handoneway(kHintOldBone1IntoBin);
     // Only the bones still out go home; a binned one stays in the bin.
     const Vec2 homes[] = {P(436, 501), P(347, 495)};
     for (int k = 1; k <= 2; ++k) {
@@ -220,17 +221,17 @@ void VelmoArm::placeSteelBone(int k) {
     bone->setPosition(P(at.jointX, at.jointY));
     playSound("perfect-03.mp3");
     burstAt(bone->getPosition());
-    if (k == 1) handoneway(7);
+    if (k == 1) handoneway(kHintIntoJoint1);
     stage_ = kClipWaiting;
     if (stepCount_ == 2) {
         after(1, [] { playSound("all_set.mp3"); });
         stepCount_ = 0;
-        toolOut(2);
+        toolOut(kEndCarrier);
         parkHint();
         stage_ = kClipWaiting;
         after(2.5f, [this] {
-            toolIn(11);
-            handoneway(7);
+            toolIn(kOfferClips);
+            handoneway(kHintIntoJoint1);
         });
         return;
     }
@@ -238,7 +239,7 @@ void VelmoArm::placeSteelBone(int k) {
 }
 
 void VelmoArm::returnSteelBone() {
-    handoneway(7);
+    handoneway(kHintIntoJoint1);
     for (int k = 1; k <= 2; ++k) {
         Node* bone = picture(nth(Pic::SteelBone1, k));
         const PiecePlaces& at = kSteelBones[k - 1];
@@ -276,12 +277,12 @@ void VelmoArm::dragClip() {
     }
     if (stepCount_ != 2) return;
     stage_ = kClampCloseWaiting;
-    toolOut(2);
+    toolOut(kEndCarrier);
     parkHint();
     after(1, [] { playSound("all_set.mp3"); });
     after(0.5f, [this] {
-        toolIn(12);
-        arrowjump(12);
+        toolIn(kOfferClampRemote);
+        arrowjump(kTapClampToClose);
     });
 }
 
@@ -299,7 +300,7 @@ void VelmoArm::placeClip(int k) {
 
 void VelmoArm::returnClip() {
     if (heldClip_ < 1 || picture(nth(Pic::Clip1, heldClip_))->getOpacity() != kUnplaced) return;
-    handoneway(7);
+    handoneway(kHintIntoJoint1);
     for (int k = 1; k <= 2; ++k) {
         Node* clip = picture(nth(Pic::Clip1, k));
         if (clip->getOpacity() != kUnplaced) continue;
@@ -330,12 +331,12 @@ void VelmoArm::tapClampToClose() {
     clamp->setVisible(true);
     clamp->runAction(animate(Animation{{"clamp_opentirsa.png", "clamp_closetirsa.png"}, 0.5f, 1}));
     after(1.5f, [this] {
-        toolOut(8);
-        toolOut(9);
+        toolOut(kEndClampRemote);
+        toolOut(kEndClamp);
     });
     after(1.5f, [this] {
-        toolIn(13);
-        handoneway(18);
+        toolIn(kOfferStitchTool);
+        handoneway(kHintOntoRing4);
     });
     stage_ = kStitchToolWaiting;
 }

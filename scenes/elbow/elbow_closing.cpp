@@ -74,11 +74,11 @@ void VelmoArm::tapStitchTool() {
         return;
     }
     burstAt(stitch->getPosition());
-    toolOut(10);
+    toolOut(kEndStitchTool);
     stepCount_ = 0;
     after(2, [this] {
-        toolIn(14);
-        handoneway(10);
+        toolIn(kOfferStitchCotton);
+        handoneway(kHintOntoWound);
     });
 }
 
@@ -101,8 +101,8 @@ void VelmoArm::placeStitchCotton() {
     slidePlateOut(0);
     playSound("great_job-01.mp3");
     after(2, [this] {
-        toolIn(15);
-        handoneway(10);
+        toolIn(kOfferBandages);
+        handoneway(kHintOntoWound);
         stage_ = kBandageWaiting;
     });
 }
@@ -119,7 +119,7 @@ void VelmoArm::pickUpBandage() {
     if (bothOn || bandage->getOpacity() != kUnplaced) return;
     if (!thumbnail->getBoundingBox().containsPoint(touchPoint_)) return;
     parkHint();
-    arrowjump(14);
+    arrowjump(kTapBandageTarget);
     playSound("item_pick_up.mp3");
     thumbnail->setVisible(false);
     bandage->setVisible(true);
@@ -154,7 +154,7 @@ void VelmoArm::placeBandage(int k) {
 
 void VelmoArm::startHealingWait() {
     stepCount_ = 0;
-    toolOut(2);
+    toolOut(kEndCarrier);
     openTimerPopup(3.3f, [this] {
         for (Pic p : {Pic::SurgeryBone, Pic::StitchCottonUse, Pic::Bandage1, nth(Pic::Bandage1, 2), Pic::Close4,
                       Pic::SewingTool})
@@ -165,14 +165,14 @@ void VelmoArm::startHealingWait() {
         counterComplete();
     });
     after(15, [this] {
-        toolIn(16);
-        arrowjump(2);
+        toolIn(kOfferGlovePatch);
+        arrowjump(kTapPlate);
         stage_ = kPatchWaiting;
     });
 }
 
 void VelmoArm::returnBandage() {
-    handoneway(10);
+    handoneway(kHintOntoWound);
     const Vec2 homes[] = {P(133, 132), P(169, 117)};
     for (int k = 1; k <= 2; ++k) {
         Node* bandage = picture(nth(Pic::Bandage1, k));
@@ -192,7 +192,7 @@ void VelmoArm::pickUpGlovePatch() {
     Node* thumbnail = picture(Pic::GlovePatchPanel);
     if (!thumbnail->getBoundingBox().containsPoint(touchPoint_)) return;
     parkHint();
-    toolOut(2);
+    toolOut(kEndCarrier);
     picture(Pic::ToolPlate)->setVisible(false);
     playSound("item_pick_up.mp3");
     thumbnail->setVisible(false);
@@ -216,8 +216,8 @@ void VelmoArm::placeGlovePatch() {
     playSound("all_set.mp3");
     glovePatchHeld_ = 0;
     after(2, [this] {
-        toolIn(17);
-        handoneway(9);
+        toolIn(kOfferSewingTool);
+        handoneway(kHintOntoRing2);
         stage_ = kSewingToolWaiting;
     });
 }
@@ -258,8 +258,8 @@ void VelmoArm::startSewing() {
     });
     stage_ = kSewing;
     after(28, [this] {
-        toolIn(18);
-        handoneway(14);
+        toolIn(kOfferGadgetPart1);
+        handoneway(kHintPart1OntoGhost);
         picture(Pic::GlovePatch)->setVisible(false);
         stage_ = kFirstPartWaiting;
     });

@@ -58,8 +58,8 @@ void VelmoArm::placeNewGadget(int k) {
         slidePlateOut(0.5f);
         slidePlateOut(1);
         after(2.5f, [this] {
-            toolIn(19);
-            handoneway(15);
+            toolIn(kOfferGadgetPart2);
+            handoneway(kHintPart2OntoGhost);
             stage_ = partWaiting(2);
         });
         part->setLocalZOrder(part->getLocalZOrder() + 1);
@@ -73,16 +73,16 @@ void VelmoArm::placeNewGadget(int k) {
                                           easeBackInOut(moveTo(0.5f, plate->getPosition() - Vec2(1000, 0)))));
                                   })));
         after(2.1f, [this] {
-            toolIn(20);
-            handoneway(16);
+            toolIn(kOfferGadgetPart3);
+            handoneway(kHintPart3OntoGhost);
             stage_ = partWaiting(3);
         });
         return;
     case 3:
         slidePlateOut(4);
         after(5, [this] {
-            toolIn(21);
-            handoneway(17);
+            toolIn(kOfferGadgetPart4);
+            handoneway(kHintPart4OntoGhost);
             stage_ = partWaiting(4);
         });
         return;

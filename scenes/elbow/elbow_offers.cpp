@@ -35,27 +35,27 @@ struct OfferRow {
 };
 
 const OfferRow kOffers[] = {
-    {1, Offer::Dustbin, Pic::Dustbin, kNoPic, 188, 178, 0, 0},
-    {2, Offer::Standard, Pic::MarkerPanel, kNoPic, 146, 132, 0, 0},
-    {3, Offer::PlateAsItIs, Pic::CutterPanel, kNoPic, 146, 132, 0, 0},
-    {4, Offer::WashRobot, Pic::SprayRobot, Pic::WaterNozzle, 373, 813, 0, 0},
-    {5, Offer::Standard, Pic::NapkinPanel, kNoPic, 146, 132, 0, 0},
-    {6, Offer::Standard, Pic::InjectionPanel, kNoPic, 146, 132, 0, 0},
-    {7, Offer::SprayRobot, Pic::SprayRobot, Pic::SprayPanel, 373, 813, 0, 0},
-    {8, Offer::Standard, Pic::SkinCottonPanel, kNoPic, 146, 132, 0, 0},
-    {9, Offer::Clamp, Pic::ClampClose, kNoPic, 382, 794, 110, 758},
-    {10, Offer::CarrierPair, Pic::SteelBone1, Pic::SteelBone2, 141, 132, 147, 132},
-    {11, Offer::CarrierPair, Pic::Clip1, Pic::Clip2, 109, 132, 169, 117},
-    {12, Offer::ClampRemote, Pic::ClampRemote, kNoPic, 158, 749, 205, 758},
-    {13, Offer::Standard, Pic::HandStitchPanel, kNoPic, 146, 132, 0, 0},
-    {14, Offer::Standard, Pic::StitchCottonPanel, kNoPic, 146, 132, 0, 0},
-    {15, Offer::CarrierPairPlate, Pic::BandagePanel1, Pic::BandagePanel2, 141, 132, 147, 132},
-    {16, Offer::CarrierOne, Pic::GlovePatchPanel, kNoPic, 146, 132, 0, 0},
-    {17, Offer::Standard, Pic::SewingToolPanel, kNoPic, 146, 132, 0, 0},
-    {18, Offer::Standard, Pic::NewGadgetPanel1, kNoPic, 146, 171, 0, 0},
-    {19, Offer::Standard, nth(Pic::NewGadgetPanel1, 2), kNoPic, 148, 152, 0, 0},
-    {20, Offer::Standard, nth(Pic::NewGadgetPanel1, 3), kNoPic, 149, 128, 0, 0},
-    {21, Offer::Standard, Pic::NewGadgetPanel4, kNoPic, 149, 162, 0, 0},
+    {kOfferDustbin, Offer::Dustbin, Pic::Dustbin, kNoPic, 188, 178, 0, 0},
+    {kOfferMarker, Offer::Standard, Pic::MarkerPanel, kNoPic, 146, 132, 0, 0},
+    {kOfferCutter, Offer::PlateAsItIs, Pic::CutterPanel, kNoPic, 146, 132, 0, 0},
+    {kOfferWashRobot, Offer::WashRobot, Pic::SprayRobot, Pic::WaterNozzle, 373, 813, 0, 0},
+    {kOfferNapkin, Offer::Standard, Pic::NapkinPanel, kNoPic, 146, 132, 0, 0},
+    {kOfferSyringe, Offer::Standard, Pic::InjectionPanel, kNoPic, 146, 132, 0, 0},
+    {kOfferSprayRobot, Offer::SprayRobot, Pic::SprayRobot, Pic::SprayPanel, 373, 813, 0, 0},
+    {kOfferSkinCotton, Offer::Standard, Pic::SkinCottonPanel, kNoPic, 146, 132, 0, 0},
+    {kOfferClamp, Offer::Clamp, Pic::ClampClose, kNoPic, 382, 794, 110, 758},
+    {kOfferSteelBones, Offer::CarrierPair, Pic::SteelBone1, Pic::SteelBone2, 141, 132, 147, 132},
+    {kOfferClips, Offer::CarrierPair, Pic::Clip1, Pic::Clip2, 109, 132, 169, 117},
+    {kOfferClampRemote, Offer::ClampRemote, Pic::ClampRemote, kNoPic, 158, 749, 205, 758},
+    {kOfferStitchTool, Offer::Standard, Pic::HandStitchPanel, kNoPic, 146, 132, 0, 0},
+    {kOfferStitchCotton, Offer::Standard, Pic::StitchCottonPanel, kNoPic, 146, 132, 0, 0},
+    {kOfferBandages, Offer::CarrierPairPlate, Pic::BandagePanel1, Pic::BandagePanel2, 141, 132, 147, 132},
+    {kOfferGlovePatch, Offer::CarrierOne, Pic::GlovePatchPanel, kNoPic, 146, 132, 0, 0},
+    {kOfferSewingTool, Offer::Standard, Pic::SewingToolPanel, kNoPic, 146, 132, 0, 0},
+    {kOfferGadgetPart1, Offer::Standard, Pic::NewGadgetPanel1, kNoPic, 146, 171, 0, 0},
+    {kOfferGadgetPart2, Offer::Standard, nth(Pic::NewGadgetPanel1, 2), kNoPic, 148, 152, 0, 0},
+    {kOfferGadgetPart3, Offer::Standard, nth(Pic::NewGadgetPanel1, 3), kNoPic, 149, 128, 0, 0},
+    {kOfferGadgetPart4, Offer::Standard, Pic::NewGadgetPanel4, kNoPic, 149, 162, 0, 0},
 };
 
 // Ends that fly a tool in hand back to its thumbnail on the plate.
@@ -66,13 +66,13 @@ struct BackToPlateRow {
 };
 
 const BackToPlateRow kBackToPlate[] = {
-    {5, Pic::NapkinUse, Pic::NapkinPanel, 1},
-    {6, Pic::InjectionUse, Pic::InjectionPanel, 1},
-    {7, Pic::SkinCottonUse, Pic::SkinCottonPanel, 1},
-    {10, Pic::HandStitchTool, Pic::HandStitchPanel, 2},
-    {11, Pic::SewingTool, Pic::SewingToolPanel, 1},
-    {12, Pic::MarkerUse, Pic::MarkerPanel, 1},
-    {13, Pic::CutterUse, Pic::CutterPanel, 1},
+    {kEndNapkin, Pic::NapkinUse, Pic::NapkinPanel, 1},
+    {kEndSyringe, Pic::InjectionUse, Pic::InjectionPanel, 1},
+    {kEndSkinCotton, Pic::SkinCottonUse, Pic::SkinCottonPanel, 1},
+    {kEndStitchTool, Pic::HandStitchTool, Pic::HandStitchPanel, 2},
+    {kEndSewingTool, Pic::SewingTool, Pic::SewingToolPanel, 1},
+    {kEndMarker, Pic::MarkerUse, Pic::MarkerPanel, 1},
+    {kEndCutter, Pic::CutterUse, Pic::CutterPanel, 1},
 };
 
 struct DragHintRow {
@@ -81,11 +81,24 @@ struct DragHintRow {
 };
 
 const DragHintRow kDragHints[] = {
-    {1, 539, 466, 424, 274}, {2, 407, 674, 424, 274}, {3, 651, 705, 424, 274}, {4, 502, 667, 517, 380},
-    {5, 491, 493, 357, 252}, {6, 475, 493, 357, 252}, {7, 343, 134, 491, 493}, {8, 343, 134, 475, 493},
-    {9, 343, 134, 270, 803}, {10, 343, 134, 557, 543}, {11, 343, 134, 541, 311}, {12, 343, 134, 502, 764},
-    {13, 343, 134, 314, 757}, {14, 343, 134, 572, 728}, {15, 343, 134, 562, 350}, {16, 343, 134, 635, 750},
-    {17, 343, 134, 525, 699}, {18, 343, 134, 495, 744},
+    {kHintGadget1IntoBin, 539, 466, 424, 274},
+    {kHintGadget2IntoBin, 407, 674, 424, 274},
+    {kHintGadget3IntoBin, 651, 705, 424, 274},
+    {kHintWashRobotOntoWound, 502, 667, 517, 380},
+    {kHintOldBone1IntoBin, 491, 493, 357, 252},
+    {kHintOldBone2IntoBin, 475, 493, 357, 252},
+    {kHintIntoJoint1, 343, 134, 491, 493},
+    {kHintIntoJoint2, 343, 134, 475, 493},
+    {kHintOntoRing2, 343, 134, 270, 803},
+    {kHintOntoWound, 343, 134, 557, 543},
+    {kHintOntoRing1, 343, 134, 541, 311},
+    {kHintOntoRing3, 343, 134, 502, 764},
+    {kHintToClampButton, 343, 134, 314, 757},
+    {kHintPart1OntoGhost, 343, 134, 572, 728},
+    {kHintPart2OntoGhost, 343, 134, 562, 350},
+    {kHintPart3OntoGhost, 343, 134, 635, 750},
+    {kHintPart4OntoGhost, 343, 134, 525, 699},
+    {kHintOntoRing4, 343, 134, 495, 744},
 };
 
 struct TapPointRow {
@@ -95,10 +108,20 @@ struct TapPointRow {
 };
 
 const TapPointRow kTapPoints[] = {
-    {1, 424, 274, false}, {2, 343, 134, true},  {3, 270, 803, false}, {4, 515, 538, false},
-    {5, 543, 599, false}, {6, 523, 521, false}, {7, 343, 134, true},  {8, 541, 311, false},
-    {9, 525, 503, false}, {10, 502, 764, false}, {11, 215, 757, false}, {12, 314, 757, false},
-    {13, 517, 775, false}, {14, 598, 509, false},
+    {kTapBin, 424, 274, false},
+    {kTapPlate, 343, 134, true},
+    {kTapRing2, 270, 803, false},
+    {kTapSpare4, 515, 538, false},
+    {kTapSprayRobot, 543, 599, false},
+    {kTapSpare6, 523, 521, false},
+    {kTapPlateSpare, 343, 134, true},
+    {kTapRing1, 541, 311, false},
+    {kTapSprayTarget, 525, 503, false},
+    {kTapRing3, 502, 764, false},
+    {kTapClampToOpen, 215, 757, false},
+    {kTapClampToClose, 314, 757, false},
+    {kTapSpare13, 517, 775, false},
+    {kTapBandageTarget, 598, 509, false},
 };
 
 constexpr float kOfferTime = 2;
@@ -135,12 +158,12 @@ void VelmoArm::toolIn(int n) {
         carrierDown();
         plateShown(row->kind == Offer::Standard);
         picture(row->first)->runAction(eased(kOfferTime, first));
-        if (n == 13) picture(Pic::GlovePatchPanel)->setVisible(true);
+        if (n == kOfferStitchTool) picture(Pic::GlovePatchPanel)->setVisible(true);
         return;
     case Offer::CarrierPair:
     case Offer::CarrierPairPlate:
         carrierDown();
-        if (n == 10) {
+        if (n == kOfferSteelBones) {
             picture(row->first)->setVisible(true);
             picture(row->second)->setVisible(true);
         }
@@ -177,24 +200,24 @@ void VelmoArm::toolOut(int n) {
     playSound("whoosh.mp3");
     const Vec2 up(0, 1000);
     switch (n) {
-    case 1:
+    case kEndDustbin:
         picture(Pic::Dustbin)->runAction(eased(0.5f, P(188, 178) - Vec2(1000, 0)));
         return;
-    case 2:
+    case kEndCarrier:
         picture(Pic::Carrier)->runAction(eased(kOfferTime, P(148, 271) + up));
         return;
-    case 3:
+    case kEndSprayRobot:
         picture(Pic::SprayRobot)->runAction(eased(0.5f, P(373, 813) + up));
         return;
-    case 4:
+    case kEndWashRobot:
         picture(Pic::SprayRobot)->runAction(eased(0.5f, P(148, 271) + up));
         picture(Pic::WaterNozzle)->runAction(eased(0.5f, P(373, 813) + up));  // in the robot's own frame
         return;
-    case 8:
+    case kEndClampRemote:
         picture(Pic::ClampRemote)->runAction(eased(1.5f, P(158, 749) + up));
         picture(Pic::ClampButton)->runAction(eased(1.5f, P(110, 758) + up));
         return;
-    case 9:
+    case kEndClamp:
         picture(Pic::ClampClose)->runAction(eased(1, P(382, 794) + up));
         return;
     default:

@@ -37,7 +37,7 @@ void VelmoArm::pickUpGadget() {
     for (int k = 1; k <= 3; ++k) {
         if (!pic(Pic::BrokenGadget1, k)->getBoundingBox().containsPoint(touchPoint_)) continue;
         parkHint();
-        arrowjump(1);
+        arrowjump(kTapBin);
         heldGadget_ = k;  // the last gadget hit is the one held
         gadgetStart_ = pic(Pic::BrokenGadget1, k)->getPosition();
         playSound("item_pick_up.mp3");
@@ -58,7 +58,7 @@ void VelmoArm::dragGadget() {
 void VelmoArm::gadgetHint() {
     for (int k = 1; k <= 3; ++k) {
         if (pic(Pic::BrokenGadget1, k)->getOpacity() == 255) {
-            handoneway(k);
+            handoneway(kHintGadget1IntoBin + k - 1);
             return;
         }
     }
@@ -80,8 +80,9 @@ void VelmoArm::binGadget(int k) {
         playSound("great_job-01.mp3");
         stepCount_ = 0;
         stage_ = kMarkerWaiting;
-        runAction(sequence(delay(1), callFunc([this] { toolOut(1); }), delay(1), callFunc([this] { toolIn(2); }),
-                           delay(0.5f), callFunc([this] { handoneway(9); })));
+        runAction(sequence(delay(1), callFunc([this] { toolOut(kEndDustbin); }), delay(1),
+                           callFunc([this] { toolIn(kOfferMarker); }), delay(0.5f),
+                           callFunc([this] { handoneway(kHintOntoRing2); })));
         return;
     }
     after(1, [this] { stage_ = kGadgetWaiting; });
@@ -130,13 +131,13 @@ void VelmoArm::drawOutline() {
         burstAt(P(269, 975) + Vec2(0, 70));
         stopAllSounds();
         playSound("great_job-01.mp3");
-        toolOut(12);
+        toolOut(kEndMarker);
     }));
     marker->runAction(sequence(std::move(run)));
     picture(Pic::GlovesMarkerLine)->runAction(sequence(delay(3.1f), show(), delay(2), callFunc([this] {
-        toolIn(3);
+        toolIn(kOfferCutter);
         stage_ = kCutterWaiting;
-        handoneway(9);
+        handoneway(kHintOntoRing2);
     })));
 }
 
@@ -168,13 +169,13 @@ void VelmoArm::cutOutline() {
         stopAllSounds();
         playSound("awesome.mp3");
         burstAt(P(201, 823) + tip);
-        toolOut(13);
+        toolOut(kEndCutter);
     }));
     cutter->runAction(sequence(std::move(run)));
     picture(Pic::GlovesCut)->runAction(sequence(delay(3.1f), show()));
     picture(Pic::Injury)->runAction(sequence(delay(3.1f), show(), delay(2), callFunc([this] {
-        toolIn(4);
-        handoneway(4);
+        toolIn(kOfferWashRobot);
+        handoneway(kHintWashRobotOntoWound);
     })));
     stage_ = kWashRobotWaiting;
 }
@@ -214,21 +215,21 @@ void VelmoArm::endWash() {
     parkHint();
     stepCount_ = 0;
     picture(Pic::CanShower)->setVisible(false);
-    toolOut(4);
+    toolOut(kEndWashRobot);
     // In the robot's own frame: the nozzle stays far off when the robot comes back.
     picture(Pic::WaterNozzle)->setPosition(P(373, 813));
     burstAt(picture(Pic::Injury)->getPosition());
     stopAllSounds();
     playSound("awesome.mp3");
     after(1, [this] {
-        toolIn(5);
-        handoneway(10);
+        toolIn(kOfferNapkin);
+        handoneway(kHintOntoWound);
     });
     stage_ = kNapkinWaiting;
 }
 
 void VelmoArm::returnWashRobot() {
-    handoneway(4);
+    handoneway(kHintWashRobotOntoWound);
     picture(Pic::SprayRobot)->setPosition(P(373, 813));
     playSound("item_gone.mp3");
     stage_ = kWashRobotWaiting;

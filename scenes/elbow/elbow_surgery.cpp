@@ -31,12 +31,12 @@ bool VelmoArm::init() {
     setTag(kSceneTag);
     timerCount_ = 0;
     buildPictures();
-    handoneway(1);
+    handoneway(kHintGadget1IntoBin);
     startDrips();
     bandageIndex_ = 1;
     installTouchListener();
     surgery::installBackKey(this, picture(elbow::Pic::LevelButton));
-    toolIn(1);
+    toolIn(kOfferDustbin);
     return true;
 }
 

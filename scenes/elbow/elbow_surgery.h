@@ -14,6 +14,7 @@
 #include "engine/node.h"
 #include "engine/touch.h"
 #include "scenes/common/scene_touch.h"
+#include "scenes/elbow/elbow_offers.h"
 #include "scenes/elbow/elbow_pictures.h"
 #include "scenes/elbow/elbow_stages.h"
 
@@ -31,14 +32,14 @@ public:
     bool init() override;
 
     // --- tool offers and hints -----------------------------------------------------
-    // Offer n (1..21): the carrier with a thumbnail, or a fixture sliding in.
+    // Offer n (an OfferId, 1..21): the carrier with a thumbnail, or a fixture sliding in.
     void toolIn(int n);
-    // End n (1..13): the carrier up, a fixture out, or a tool back to the plate.
+    // End n (a ToolEndId, 1..13): the carrier up, a fixture out, or a tool back to the plate.
     void toolOut(int n);
-    // Drag hint k (1..18); any other k does nothing.
+    // Drag hint k (a DragHintId, 1..18); any other k does nothing.
     void handoneway(int k);
     void handoneway1(eng::Vec2 start, eng::Vec2 target);
-    // Tap pointer k (1..14) bouncing on its point.
+    // Tap pointer k (a TapHintId, 1..14) bouncing on its point.
     void arrowjump(int k);
 
     // --- bursts and the timer popup ----------------------------------------------------

@@ -72,7 +72,7 @@ const PickRow kPicks[] = {
 struct ReturnRow {
     int held;
     Pic inHand, thumbnail;
-    int hint;
+    int hint;  // a DragHintId
     Pic ringHidden;
     float toX, toY;
     bool sound;      // "item_gone.mp3"
@@ -81,29 +81,32 @@ struct ReturnRow {
 };
 
 const ReturnRow kReturns[] = {
-    {kMarkerHeld, Pic::MarkerUse, Pic::MarkerPanel, 9, kNoPic, 146, 132, true, false, kMarkerWaiting},
-    {kCutterHeld, Pic::CutterUse, Pic::CutterPanel, 9, Pic::CircleRing2, 146, 132, true, false, kCutterWaiting},
-    {kNapkinHeld, Pic::NapkinUse, Pic::NapkinPanel, 10, kNoPic, 146, 132, true, false, kNapkinWaiting},
-    {kSyringeHeld, Pic::InjectionUse, Pic::InjectionPanel, 11, Pic::CircleRing1, 146, 132, true, false,
+    {kMarkerHeld, Pic::MarkerUse, Pic::MarkerPanel, kHintOntoRing2, kNoPic, 146, 132, true, false, kMarkerWaiting},
+    {kCutterHeld, Pic::CutterUse, Pic::CutterPanel, kHintOntoRing2, Pic::CircleRing2, 146, 132, true, false,
+     kCutterWaiting},
+    {kNapkinHeld, Pic::NapkinUse, Pic::NapkinPanel, kHintOntoWound, kNoPic, 146, 132, true, false, kNapkinWaiting},
+    {kSyringeHeld, Pic::InjectionUse, Pic::InjectionPanel, kHintOntoRing1, Pic::CircleRing1, 146, 132, true, false,
      kSyringeWaiting},
-    {kSkinCottonHeld, Pic::SkinCottonUse, Pic::SkinCottonPanel, 10, kNoPic, 146, 132, true, false,
+    {kSkinCottonHeld, Pic::SkinCottonUse, Pic::SkinCottonPanel, kHintOntoWound, kNoPic, 146, 132, true, false,
      kSkinCottonWaiting},
-    {kBoneMarkerHeld, Pic::MarkerUse, Pic::MarkerPanel, 12, Pic::CircleRing3, 146, 132, true, false,
+    {kBoneMarkerHeld, Pic::MarkerUse, Pic::MarkerPanel, kHintOntoRing3, Pic::CircleRing3, 146, 132, true, false,
      kBoneMarkerWaiting},
-    {kBoneCutterHeld, Pic::CutterUse, Pic::CutterPanel, 12, Pic::CircleRing3, 146, 132, true, false,
+    {kBoneCutterHeld, Pic::CutterUse, Pic::CutterPanel, kHintOntoRing3, Pic::CircleRing3, 146, 132, true, false,
      kBoneCutterWaiting},
-    {kStitchToolHeld, Pic::HandStitchTool, Pic::HandStitchPanel, 18, kNoPic, 146, 132, true, false,
+    {kStitchToolHeld, Pic::HandStitchTool, Pic::HandStitchPanel, kHintOntoRing4, kNoPic, 146, 132, true, false,
      kStitchToolWaiting},
-    {kStitchCottonHeld, Pic::StitchCottonUse, Pic::StitchCottonPanel, 10, kNoPic, 146, 132, true, false,
+    {kStitchCottonHeld, Pic::StitchCottonUse, Pic::StitchCottonPanel, kHintOntoWound, kNoPic, 146, 132, true, false,
      kStitchCottonWaiting},
-    {kSewingToolHeld, Pic::SewingTool, Pic::SewingToolPanel, 9, Pic::CircleRing2, 146, 132, true, false,
+    {kSewingToolHeld, Pic::SewingTool, Pic::SewingToolPanel, kHintOntoRing2, Pic::CircleRing2, 146, 132, true, false,
      kSewingToolWaiting},
-    {partHeld(1), Pic::NewGadget1, Pic::NewGadgetPanel1, 14, kNoPic, 146, 171, true, true, partWaiting(1)},
-    {partHeld(2), nth(Pic::NewGadget1, 2), nth(Pic::NewGadgetPanel1, 2), 15, kNoPic, 148, 152, false, true,
-     partWaiting(2)},
-    {partHeld(3), nth(Pic::NewGadget1, 3), nth(Pic::NewGadgetPanel1, 3), 16, kNoPic, 149, 128, false, true,
-     partWaiting(3)},
-    {partHeld(4), Pic::NewGadget4, Pic::NewGadgetPanel4, 17, kNoPic, 149, 162, false, true, partWaiting(4)},
+    {partHeld(1), Pic::NewGadget1, Pic::NewGadgetPanel1, kHintPart1OntoGhost, kNoPic, 146, 171, true, true,
+     partWaiting(1)},
+    {partHeld(2), nth(Pic::NewGadget1, 2), nth(Pic::NewGadgetPanel1, 2), kHintPart2OntoGhost, kNoPic, 148, 152, false,
+     true, partWaiting(2)},
+    {partHeld(3), nth(Pic::NewGadget1, 3), nth(Pic::NewGadgetPanel1, 3), kHintPart3OntoGhost, kNoPic, 149, 128, false,
+     true, partWaiting(3)},
+    {partHeld(4), Pic::NewGadget4, Pic::NewGadgetPanel4, kHintPart4OntoGhost, kNoPic, 149, 162, false, true,
+     partWaiting(4)},
 };
 
 template <class Row, size_t N>
@@ -154,7 +157,7 @@ bool VelmoArm::pickUpCarriedTool() {
     const PickRow* row = rowOf(kPicks, stage_, &PickRow::waiting);
     if (!row || !picture(row->thumbnail)->getBoundingBox().containsPoint(touchPoint_)) return false;
     parkHint();
-    if (row->carrierFirst) toolOut(2);
+    if (row->carrierFirst) toolOut(kEndCarrier);
     picture(row->thumbnail)->setVisible(false);
     Node* tool = picture(row->inHand);
     tool->stopAllActions();  // a return flight still under way ends here, with its call-back
@@ -179,7 +182,7 @@ bool VelmoArm::pickUpCarriedTool() {
     if (row->plate != Plate::Untouched) picture(Pic::ToolPlate)->setPosition(P(151, 129));
     if (row->plate == Plate::PutBackShown) picture(Pic::ToolPlate)->setVisible(true);
     playSound("item_pick_up.mp3");
-    if (!row->carrierFirst) toolOut(2);
+    if (!row->carrierFirst) toolOut(kEndCarrier);
     stage_ = row->held;
     return true;
 }

@@ -56,11 +56,11 @@ void VelmoArm::wipeDrop(int k) {
     burstAt(picture(Pic::Injury)->getPosition());
     stopAllSounds();
     playSound("wonderful-01.mp3");
-    toolOut(5);
+    toolOut(kEndNapkin);
     picture(Pic::ProgressBar)->setVisible(false);
     after(0.5f, [this] {
-        toolIn(6);
-        handoneway(11);
+        toolIn(kOfferSyringe);
+        handoneway(kHintOntoRing1);
     });
     stage_ = kSyringeWaiting;
 }
@@ -85,12 +85,12 @@ void VelmoArm::inject() {
     picture(Pic::InjectionUse)
         ->runAction(sequence(show(), animate(frames), delay(1), callFunc([this] {
                                  burstAt(picture(Pic::CircleRing1)->getPosition());
-                                 toolOut(6);
+                                 toolOut(kEndSyringe);
                                  playSound("awesome.mp3");
                              }),
                              delay(2), callFunc([this] {
-                                 toolIn(7);
-                                 arrowjump(5);
+                                 toolIn(kOfferSprayRobot);
+                                 arrowjump(kTapSprayRobot);
                                  stage_ = kSprayRobotWaiting;
                              })));
 }
@@ -100,7 +100,7 @@ void VelmoArm::inject() {
 void VelmoArm::tapSprayRobot() {
     if (!picture(Pic::SprayRobot)->getBoundingBox().containsPoint(touchPoint_)) return;
     parkHint();
-    arrowjump(9);
+    arrowjump(kTapSprayTarget);
     playSound("item_pick_up.mp3");
     picture(Pic::WaterNozzle)->setVisible(false);
     picture(Pic::SprayPanel)->setVisible(false);
@@ -132,9 +132,9 @@ void VelmoArm::pourLiquid() {
     Node* liquid = picture(Pic::Liquid1);
     liquid->runAction(sequence(scaleTo(4.5f, 1), delay(2), callFunc([this, liquid] {
                                    burstAt(liquid->getPosition());
-                                   toolOut(3);
-                                   toolIn(8);
-                                   handoneway(10);
+                                   toolOut(kEndSprayRobot);
+                                   toolIn(kOfferSkinCotton);
+                                   handoneway(kHintOntoWound);
                                })));
     stage_ = kSkinCottonWaiting;
 }
@@ -180,9 +180,9 @@ void VelmoArm::endSkinCotton() {
         counterComplete();
     });
     after(14, [this] {
-        toolIn(2);
-        handoneway(12);
+        toolIn(kOfferMarker);
+        handoneway(kHintOntoRing3);
     });
-    toolOut(7);
+    toolOut(kEndSkinCotton);
     stage_ = kBoneMarkerWaiting;
 }

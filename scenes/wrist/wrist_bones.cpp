@@ -48,11 +48,11 @@ void WristSurgery::dragBrokenBone() {
 }
 
 void WristSurgery::bringBoneTray() {
-    toolOUT(1);
-    toolIN(10);
+    toolOUT(kEndDustbin);
+    toolIN(kOfferBoneTray);
     for (int k = 1; k <= 5; ++k)
         nthPic(Pic::BoneOutline1, k)->runAction(repeatForever(sequence(rotateTo(0.4f, 14), rotateTo(0.4f, 0))));
-    handoneway(10);
+    handoneway(kHintNewBoneIntoOutline);
     stage_ = kNewBoneWaiting;
 }
 
@@ -62,7 +62,7 @@ void WristSurgery::returnBrokenBone() {
     playSound("item_gone.mp3");
     // Only the bone in hand goes home; binned bones stay in the bin.
     held->setPosition(placeOf(rowOf(wrist::nth(Pic::BrokenBone1, selectedBrokenBone_))));
-    if (secondCounter_ == 0) handoneway(9);
+    if (secondCounter_ == 0) handoneway(kHintBrokenBoneIntoBin);
     for (int k = 1; k <= 5; ++k) {
         Sprite* bone = nthPic(Pic::BrokenBone1, k);
         if (bone->getOpacity() != 255) continue;  // its toss must run on
@@ -107,7 +107,7 @@ void WristSurgery::dragNewBone() {
     playSound("perfect-03.mp3");
     thumb->setOpacity(253);
     if (secondCounter_ == 5) {
-        toolOUT(8);
+        toolOUT(kEndBoneTray);
         secondCounter_ = 0;
         runAction(sequence(delay(2), callFunc([this] { closeXray(); })));
         runAction(sequence(delay(1), callFunc([] { playSound("wonderful-01.mp3"); })));
@@ -118,8 +118,8 @@ void WristSurgery::dragNewBone() {
 }
 
 void WristSurgery::closeXray() {
-    toolIN(11);
-    handoneway(14);
+    toolIN(kOfferPlasterRoll);
+    handoneway(kHintPlasterRollOntoArm);
     pic(Pic::XrayPicture)->setVisible(false);
     pic(Pic::BoneSkeleton)->setVisible(false);
     pic(Pic::PatientHand)->setVisible(true);
@@ -138,6 +138,6 @@ void WristSurgery::returnNewBone() {
     bone->setPosition(thumb->getPosition());
     thumb->setVisible(true);
     bone->setVisible(false);
-    if (secondCounter_ == 0) handoneway(10);
+    if (secondCounter_ == 0) handoneway(kHintNewBoneIntoOutline);
     stage_ = kNewBoneWaiting;
 }

@@ -20,14 +20,14 @@ constexpr int kCelebrationZ = 15;
 // started (0: none), the picture shown and the one hidden.
 struct NewGloveTapRow {
     Pic tapped;
-    int pointer;
+    int pointer;  // a TapHintId
     Pic shown;
 };
 
 const NewGloveTapRow kNewGloveTaps[] = {
-    {Pic::NewGlovePanel, 14, Pic::NewGlove3},
-    {Pic::NewGlove3, 13, Pic::NewGlove2},
-    {Pic::NewGlove2, 12, Pic::NewGlove1},
+    {Pic::NewGlovePanel, kTapGlove3, Pic::NewGlove3},
+    {Pic::NewGlove3, kTapGlove2, Pic::NewGlove2},
+    {Pic::NewGlove2, kTapGlove1, Pic::NewGlove1},
     {Pic::NewGlove1, 0, Pic::NewGlove0},
 };
 
@@ -39,9 +39,9 @@ struct ShieldPieceRow {
 };
 
 const ShieldPieceRow kShieldPieces[] = {
-    {"great_job-01.mp3", 1.5f, 14},
-    {"wonderful-01.mp3", 1.0f, 15},
-    {"great_job-01.mp3", 1.5f, 16},
+    {"great_job-01.mp3", 1.5f, kOfferShieldPanel2},
+    {"wonderful-01.mp3", 1.0f, kOfferShieldPanel3},
+    {"great_job-01.mp3", 1.5f, kOfferShieldPanel4},
     {"great_job-01.mp3", 2.0f, 0},
 };
 
@@ -53,7 +53,7 @@ void WristSurgery::tapNewGlove() {
     playSound("item_pick_up.mp3");
     parkHint();
     if (stage_ == kNewGloveTap) {
-        toolOUT(2);
+        toolOUT(kEndCarrier);
         pic(Pic::Plate)->setVisible(false);
     }
     if (row.pointer != 0) arrowjump(row.pointer);
@@ -61,8 +61,8 @@ void WristSurgery::tapNewGlove() {
     pic(row.tapped)->setVisible(false);
     if (stage_ == kNewGlove1Tap) {
         after(1, [this] {
-            toolIN(13);
-            handoneway(11);
+            toolIN(kOfferShieldPanel1);
+            handoneway(kHintShieldPieceOntoHand);
         });
     }
     ++stage_;
@@ -73,7 +73,7 @@ void WristSurgery::tapShieldPanel(int k) {
     parkHint();
     playSound("item_pick_up.mp3");
     parkHint();
-    toolOUT(2);
+    toolOUT(kEndCarrier);
     nthPic(Pic::ShieldPanel1, k)->setVisible(false);
     nthPic(Pic::NewShield1, k)->setVisible(true);  // at the origin until the first move
     Sprite* ghost = nthPic(Pic::ShieldGhost1, k);
@@ -102,7 +102,7 @@ void WristSurgery::placeShieldPiece(int k) {
         const int offer = row.nextOffer;
         after(row.wait, [this, offer] {
             toolIN(offer);
-            handoneway(11);
+            handoneway(kHintShieldPieceOntoHand);
         });
         stage_ = kShieldPanel1Tap + 2 * k;
         return;

@@ -12,17 +12,17 @@ using namespace eng;
 namespace {
 
 // Glove tap at stage 14 + i: the picture tapped, the tap pointer started
-// (0: the dustbin and drag hint 5) and the picture shown next.
+// (0: the dustbin and kHintGloveIntoBin) and the picture shown next.
 struct GloveTapRow {
     Pic tapped;
-    int pointer;
+    int pointer;  // a TapHintId
     Pic next;
 };
 
 const GloveTapRow kGloveTaps[] = {
-    {Pic::OldGlove, 12, Pic::GlovePiece1},
-    {Pic::GlovePiece1, 13, Pic::GlovePiece2},
-    {Pic::GlovePiece2, 14, Pic::GlovePiece3},
+    {Pic::OldGlove, kTapGlove1, Pic::GlovePiece1},
+    {Pic::GlovePiece1, kTapGlove2, Pic::GlovePiece2},
+    {Pic::GlovePiece2, kTapGlove3, Pic::GlovePiece3},
     {Pic::GlovePiece3, 0, Pic::Count},
 };
 
@@ -38,9 +38,9 @@ void WristSurgery::tapOldGlove() {
         pic(row.tapped)->setVisible(false);
         pic(row.next)->setVisible(true);
     } else {
-        toolIN(1);
+        toolIN(kOfferDustbin);
         playSound("item_pick_up.mp3");
-        handoneway(5);
+        handoneway(kHintGloveIntoBin);
     }
     ++stage_;
     if (stage_ == kGloveDrag) holdGlove();
@@ -66,10 +66,10 @@ void WristSurgery::dragGlove() {
     tossIntoBin(glove, P(124, 246), P(124, 290), 0.5f, 0.3f, [this, glove] {
         burstAt(pic(Pic::BinMouth)->getPosition());
         glove->runAction(sequence(delay(2), callFunc([this] {
-                                      toolOUT(1);
+                                      toolOUT(kEndDustbin);
                                       playSound("awesome.mp3");
-                                      arrowjump(10);
-                                      toolIN(4);
+                                      arrowjump(kTapPlate);
+                                      toolIN(kOfferInjection);
                                   })));
     });
     playSound("item_dust 11.mp3");
@@ -79,7 +79,7 @@ void WristSurgery::dragGlove() {
 void WristSurgery::pickInjection() {
     if (!touched(Pic::InjectionThumb)) return;
     parkHint();
-    toolOUT(2);
+    toolOUT(kEndCarrier);
     playSound("item_pick_up.mp3");
     pic(Pic::InjectionThumb)->setVisible(false);
     Sprite* injection = pic(Pic::InjectionInHand);
@@ -88,7 +88,7 @@ void WristSurgery::pickInjection() {
     ring->setVisible(true);
     ring->runAction(repeatForever(sequence(delay(0.3f), hide(), delay(0.3f), show())));
     injection->setPosition(touchPoint_);
-    arrowjump(15);
+    arrowjump(kTapInjectionRing);
     stage_ = kInjectionHeld;
 }
 
@@ -113,18 +113,18 @@ void WristSurgery::inject() {
                                   delay(2), callFunc([this, ring] {
                                       ring->setVisible(false);
                                       playSound("wonderful-01.mp3");
-                                      toolOUT(5);
+                                      toolOUT(kEndInjection);
                                   }),
                                   delay(2), callFunc([this] {
-                                      handoneway(7);
-                                      toolIN(5);
+                                      handoneway(kHintOntoInjury);
+                                      toolIN(kOfferOintment);
                                       stage_ = kOintmentWaiting;
                                   })));
 }
 
 void WristSurgery::returnInjection() {
     parkHint();
-    arrowjump(10);
+    arrowjump(kTapPlate);
     playSound("item_gone.mp3");
     Sprite* injection = pic(Pic::InjectionInHand);
     injection->setPosition(P(146, 132));

@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "scenes/common/hints.h"
 #include "scenes/wrist/wrist_common.h"
+#include "scenes/wrist/wrist_offers.h"
 #include "scenes/wrist/wrist_surgery.h"
 
 using namespace wrist;
@@ -38,20 +39,20 @@ struct OfferRow {
 };
 
 const OfferRow kOffers[] = {
-    {2, 632, PlateRule::ShownAfter, 634, 129, 2, Pic::PluckerThumb, 635, 132, kNone, 0, 0},
-    {3, 0, PlateRule::Unchanged, 0, 0, 0, Pic::Magnet, 406, 861, kNone, 0, 0},
-    {4, 148, PlateRule::ShownAfter, 151, 129, 2, Pic::InjectionThumb, 146, 132, kNone, 0, 0},
-    {5, 148, PlateRule::ShownAfter, 151, 129, 2, Pic::OintmentThumb, 146, 132, kNone, 0, 0},
-    {6, 148, PlateRule::ShownAfter, 151, 129, 2, Pic::BandageThumb1, 109, 132, Pic::BandageThumb2, 169, 117},
-    {7, 148, PlateRule::Unchanged, 0, 0, 0, Pic::XrayPanel, 146, 177, kNone, 0, 0},
-    {8, 148, PlateRule::HiddenShownAfter, 151, 129, 2.5f, Pic::CottonPanel, 146, 132, kNone, 0, 0},
-    {9, 0, PlateRule::Unchanged, 0, 0, 0, Pic::BoneTray, 146, 132, kNone, 0, 0},
-    {11, 148, PlateRule::HiddenShownAfter, 151, 129, 2.1f, Pic::PlasterRoll, 146, 132, kNone, 0, 0},
-    {12, 148, PlateRule::Hidden, 0, 0, 0, Pic::NewGlovePanel, 146, 132, kNone, 0, 0},
-    {13, 148, PlateRule::Hidden, 0, 0, 0, Pic::ShieldPanel1, 146, 132, kNone, 0, 0},
-    {14, 148, PlateRule::Hidden, 0, 0, 0, Pic::ShieldPanel2, 146, 132, kNone, 0, 0},
-    {15, 148, PlateRule::Hidden, 0, 0, 0, Pic::ShieldPanel3, 146, 132, kNone, 0, 0},
-    {16, 148, PlateRule::Hidden, 0, 0, 0, Pic::ShieldPanel4, 146, 132, kNone, 0, 0},
+    {kOfferPlucker, 632, PlateRule::ShownAfter, 634, 129, 2, Pic::PluckerThumb, 635, 132, kNone, 0, 0},
+    {kOfferMagnet, 0, PlateRule::Unchanged, 0, 0, 0, Pic::Magnet, 406, 861, kNone, 0, 0},
+    {kOfferInjection, 148, PlateRule::ShownAfter, 151, 129, 2, Pic::InjectionThumb, 146, 132, kNone, 0, 0},
+    {kOfferOintment, 148, PlateRule::ShownAfter, 151, 129, 2, Pic::OintmentThumb, 146, 132, kNone, 0, 0},
+    {kOfferBandages, 148, PlateRule::ShownAfter, 151, 129, 2, Pic::BandageThumb1, 109, 132, Pic::BandageThumb2, 169, 117},
+    {kOfferXrayPanel, 148, PlateRule::Unchanged, 0, 0, 0, Pic::XrayPanel, 146, 177, kNone, 0, 0},
+    {kOfferCotton, 148, PlateRule::HiddenShownAfter, 151, 129, 2.5f, Pic::CottonPanel, 146, 132, kNone, 0, 0},
+    {kOfferBoneTrayOnPlate, 0, PlateRule::Unchanged, 0, 0, 0, Pic::BoneTray, 146, 132, kNone, 0, 0},
+    {kOfferPlasterRoll, 148, PlateRule::HiddenShownAfter, 151, 129, 2.1f, Pic::PlasterRoll, 146, 132, kNone, 0, 0},
+    {kOfferNewGlove, 148, PlateRule::Hidden, 0, 0, 0, Pic::NewGlovePanel, 146, 132, kNone, 0, 0},
+    {kOfferShieldPanel1, 148, PlateRule::Hidden, 0, 0, 0, Pic::ShieldPanel1, 146, 132, kNone, 0, 0},
+    {kOfferShieldPanel2, 148, PlateRule::Hidden, 0, 0, 0, Pic::ShieldPanel2, 146, 132, kNone, 0, 0},
+    {kOfferShieldPanel3, 148, PlateRule::Hidden, 0, 0, 0, Pic::ShieldPanel3, 146, 132, kNone, 0, 0},
+    {kOfferShieldPanel4, 148, PlateRule::Hidden, 0, 0, 0, Pic::ShieldPanel4, 146, 132, kNone, 0, 0},
 };
 
 // Ends that put the tool in hand on the plate's place, hidden, and slide the
@@ -65,10 +66,10 @@ struct ToolAwayRow {
 };
 
 const ToolAwayRow kToolAways[] = {
-    {3, Pic::PluckerInHand, Pic::PluckerThumb, 635, 132, true},
-    {5, Pic::InjectionInHand, Pic::InjectionThumb, 146, 132, true},
-    {6, Pic::OintmentTube, Pic::OintmentThumb, 146, 132, true},
-    {7, Pic::CottonInHand, Pic::CottonPanel, 146, 132, false},
+    {kEndPlucker, Pic::PluckerInHand, Pic::PluckerThumb, 635, 132, true},
+    {kEndInjection, Pic::InjectionInHand, Pic::InjectionThumb, 146, 132, true},
+    {kEndOintment, Pic::OintmentTube, Pic::OintmentThumb, 146, 132, true},
+    {kEndCotton, Pic::CottonInHand, Pic::CottonPanel, 146, 132, false},
 };
 
 struct DragHintRow {
@@ -77,10 +78,19 @@ struct DragHintRow {
 };
 
 const DragHintRow kDragHints[] = {
-    {1, 302, 759, 358, 221},  {2, 727, 402, 343, 242},  {3, 483, 152, 364, 736},  {4, 539, 869, 470, 449},
-    {5, 583, 94, 344, 236},   {6, 597, 413, 344, 236},  {7, 343, 134, 551, 704},  {8, 343, 134, 646, 431},
-    {9, 596, 256, 344, 236},  {10, 339, 799, 355, 522}, {11, 343, 134, 531, 713}, {13, 343, 134, 511, 421},
-    {14, 343, 134, 448, 808},
+    {kHintShieldPart1IntoBin, 302, 759, 358, 221},
+    {kHintShieldPart2IntoBin, 727, 402, 343, 242},
+    {kHintPluckerOntoSkin, 483, 152, 364, 736},
+    {kHintMagnetOntoPiece3, 539, 869, 470, 449},
+    {kHintGloveIntoBin, 583, 94, 344, 236},
+    {kHintPlasterPieceIntoBin, 597, 413, 344, 236},
+    {kHintOntoInjury, 343, 134, 551, 704},
+    {kHintCottonOntoDust, 343, 134, 646, 431},
+    {kHintBrokenBoneIntoBin, 596, 256, 344, 236},
+    {kHintNewBoneIntoOutline, 339, 799, 355, 522},
+    {kHintShieldPieceOntoHand, 343, 134, 531, 713},
+    {kHintXrayPanelOntoArm, 343, 134, 511, 421},
+    {kHintPlasterRollOntoArm, 343, 134, 448, 808},
 };
 
 struct TapPointRow {
@@ -90,11 +100,26 @@ struct TapPointRow {
 };
 
 const TapPointRow kTapPoints[] = {
-    {1, 344, 236, false},  {2, 650, 566, false},  {3, 461, 796, false},  {4, 455, 633, false},
-    {5, 452, 465, false},  {6, 644, 633, false},  {7, 590, 566, false},  {8, 551, 704, false},
-    {9, 470, 449, false},  {10, 343, 134, true},  {11, 574, 832, false}, {12, 551, 448, false},
-    {13, 556, 283, false}, {14, 583, 94, false},  {15, 518, 589, false}, {16, 646, 431, false},
-    {17, 598, 260, false}, {18, 302, 899, true},  {19, 597, 413, false}, {20, 539, 869, false},
+    {kTapBin, 344, 236, false},
+    {kTapHandToTurn, 650, 566, false},
+    {kTapStrap1, 461, 796, false},
+    {kTapStrap2, 455, 633, false},
+    {kTapStrap3, 452, 465, false},
+    {kTapStraps, 644, 633, false},
+    {kTapHandToUncover, 590, 566, false},
+    {kTapInjuries, 551, 704, false},
+    {kTapSkinPiece3, 470, 449, false},
+    {kTapPlate, 343, 134, true},
+    {kTapOldGlove, 574, 832, false},
+    {kTapGlove1, 551, 448, false},
+    {kTapGlove2, 556, 283, false},
+    {kTapGlove3, 583, 94, false},
+    {kTapInjectionRing, 518, 589, false},
+    {kTapDust, 646, 431, false},
+    {kTapBrokenBones, 598, 260, false},
+    {kTapTopLeft, 302, 899, true},
+    {kTapPlasterPieces, 597, 413, false},
+    {kTapMagnet, 539, 869, false},
 };
 
 template <class Row, size_t N>
@@ -109,13 +134,13 @@ ActionPtr eased(float seconds, Vec2 to) { return easeBackInOut(moveTo(seconds, t
 
 void WristSurgery::toolIN(int n) {
     playSound("whoosh.mp3");
-    if (n == 1) {
+    if (n == kOfferDustbin) {
         Sprite* bin = pic(Pic::Dustbin);
         bin->setVisible(true);
         bin->runAction(eased(0.5f, binPlace()));
         return;
     }
-    if (n == 10) {
+    if (n == kOfferBoneTray) {
         pic(Pic::BoneTray)->runAction(eased(kOfferSeconds, P(382, 810)));
         for (int k = 1; k <= 5; ++k) {
             Sprite* thumb = nthPic(Pic::BoneThumb1, k);
@@ -155,16 +180,16 @@ void WristSurgery::toolIN(int n) {
 void WristSurgery::toolOUT(int n) {
     playSound("whoosh.mp3");
     switch (n) {
-    case 1:
+    case kEndDustbin:
         pic(Pic::Dustbin)->runAction(eased(0.5f, P(151, 141) - Vec2(1000, 0)));
         return;
-    case 2:
+    case kEndCarrier:
         pic(Pic::Carrier)->runAction(eased(kOfferSeconds, raised(148, 271)));
         return;
-    case 4:
+    case kEndMagnet:
         pic(Pic::Magnet)->runAction(eased(kOfferSeconds, raised(148, 271)));
         return;
-    case 8:
+    case kEndBoneTray:
         pic(Pic::BoneTray)->runAction(eased(kOfferSeconds, raised(386, 909)));
         return;
     default:
@@ -186,7 +211,7 @@ void WristSurgery::handoneway(int n) {
     const DragHintRow* row = findRow(kDragHints, n);
     if (!row) return;
     // The plucker comes from the right: the hand points the other way.
-    if (n == 3) pic(Pic::HintHand)->setFlippedX(true);
+    if (n == kHintPluckerOntoSkin) pic(Pic::HintHand)->setFlippedX(true);
     handoneway1(P(row->fromX, row->fromY), P(row->toX, row->toY));
 }
 

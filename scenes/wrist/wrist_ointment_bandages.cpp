@@ -16,7 +16,7 @@ constexpr float kXrayTapWait = 12;
 void WristSurgery::pickOintment() {
     if (!touched(Pic::OintmentThumb)) return;
     parkHint();
-    toolOUT(2);
+    toolOUT(kEndCarrier);
     playSound("item_pick_up.mp3");
     pic(Pic::OintmentThumb)->setVisible(false);
     Sprite* tube = pic(Pic::OintmentTube);
@@ -50,9 +50,9 @@ void WristSurgery::treatInjury(int j) {
     blob->runAction(sequence(scaleTo(1, 1), callFunc([this, blob] { burstAt(blob->getPosition()); })));
     stage_ = kBandageWaiting;
     if (pic(Pic::Injury1)->getOpacity() == 254 && pic(Pic::Injury2)->getOpacity() == 254) {
-        runAction(sequence(delay(2), callFunc([this] { toolOUT(6); }), delay(2), callFunc([this] {
-                               toolIN(6);
-                               handoneway(7);
+        runAction(sequence(delay(2), callFunc([this] { toolOUT(kEndOintment); }), delay(2), callFunc([this] {
+                               toolIN(kOfferBandages);
+                               handoneway(kHintOntoInjury);
                            })));
         fourthCounter_ = 0;
         playSound("great_job-01.mp3");
@@ -70,7 +70,7 @@ void WristSurgery::treatInjury(int j) {
 
 void WristSurgery::returnOintment() {
     playSound("item_gone.mp3");
-    if (fourthCounter_ == 0) handoneway(7);
+    if (fourthCounter_ == 0) handoneway(kHintOntoInjury);
     Sprite* tube = pic(Pic::OintmentTube);
     tube->setPosition(P(146, 132));
     tube->setVisible(false);
@@ -119,20 +119,20 @@ void WristSurgery::coverInjury(int j) {
         return;
     }
     secondCounter_ = 0;
-    toolOUT(2);
+    toolOUT(kEndCarrier);
     playSound("wonderful-01.mp3");
     startTimerPopup(true);
     slideLeft(pic(Pic::Plate), true);
     after(kXrayTapWait, [this] {
         // The tap may have come already: then the step has moved on.
         if (stage_ != kXrayTap) return;
-        arrowjump(12);
+        arrowjump(kTapArmForXray);
         stage_ = kXrayTap;
     });
 }
 
 void WristSurgery::returnBandage() {
-    if (secondCounter_ == 0) handoneway(7);
+    if (secondCounter_ == 0) handoneway(kHintOntoInjury);
     playSound("item_gone.mp3");
     Sprite* bandage = nthPic(Pic::Bandage1, selectedBandage_);
     bandage->setPosition(P(152, 152));
@@ -146,7 +146,7 @@ void WristSurgery::tapArmForXray() {
     playSound("item_pick_up.mp3");
     parkHint();
     pic(Pic::PatientHand)->setPosition(P(360, 652));
-    toolIN(7);
-    handoneway(13);
+    toolIN(kOfferXrayPanel);
+    handoneway(kHintXrayPanelOntoArm);
     stage_ = kXrayWaiting;
 }

@@ -19,7 +19,7 @@ void WristSurgery::pickPlasterRoll() {
     // Taken again on its way back: that glide would pull it from the finger.
     pic(Pic::PlasterRoll)->stopAllActions();
     parkHint();
-    toolOUT(2);
+    toolOUT(kEndCarrier);
     dragMode_ = kPlasterRollDrag;
 }
 
@@ -61,8 +61,8 @@ void WristSurgery::plasterDustbinArrives() {
     for (int k = 1; k <= 4; ++k) piecesLeft = piecesLeft || nthPic(Pic::PlasterPiece1, k)->getOpacity() == 255;
     // All binned already: the dustbin has come and gone, and the arm tap may be done.
     if (piecesLeft) {
-        handoneway(6);
-        toolIN(1);
+        handoneway(kHintPlasterPieceIntoBin);
+        toolIN(kOfferDustbin);
     }
     if (stage_ == kPlasterPieceWaiting || stage_ == kPlasterPieceHeld) stage_ = kPlasterPieceWaiting;
 }
@@ -93,8 +93,8 @@ void WristSurgery::dragPlasterPiece() {
         secondCounter_ = 0;
         playSound("wonderful-01.mp3");
         after(1.5f, [this] {
-            toolOUT(1);
-            arrowjump(13);
+            toolOUT(kEndDustbin);
+            arrowjump(kTapArmAfterPlaster);
         });
         stage_ = kArmTap;
         return;
@@ -115,8 +115,8 @@ void WristSurgery::tapArmAfterPlaster() {
     pic(Pic::PatientHand)->setPosition(P(356, 399));
     playSound("item_pick_up.mp3");
     after(1, [this] {
-        toolIN(12);
-        arrowjump(10);
+        toolIN(kOfferNewGlove);
+        arrowjump(kTapPlate);
     });
     stage_ = kNewGloveTap;
 }

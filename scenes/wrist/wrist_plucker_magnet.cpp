@@ -16,7 +16,7 @@ const Vec2 kMagnetTip{15, -150};
 void WristSurgery::pickPlucker() {
     if (!touched(Pic::PluckerThumb)) return;
     parkHint();
-    toolOUT(2);
+    toolOUT(kEndCarrier);
     pic(Pic::HintHand)->setFlippedX(false);  // drag hint 3 flipped it
     playSound("item_pick_up.mp3");
     pic(Pic::PluckerThumb)->setVisible(false);
@@ -34,8 +34,8 @@ void WristSurgery::dragPlucker() {
         if (piece->getOpacity() != 255 || !meets(Pic::TipSensor, wrist::nth(Pic::SkinPiece1, k))) continue;
         parkHint();
         ++firstCounter_;
-        toolIN(1);
-        arrowjump(1);
+        toolIN(kOfferDustbin);
+        arrowjump(kTapBin);
         selectedSkinPiece_ = k;
         if (k == 1) {
             parkHint();
@@ -58,19 +58,19 @@ void WristSurgery::carrySkinPiece() {
     tossIntoBin(piece, P(124, 246), P(124, 290), 0.5f, 0, [this] { burstAt(pic(Pic::BinMouth)->getPosition()); });
     playSound("item_dust 11.mp3");
     stage_ = kPluckerHeld;
-    arrowjump(1);
+    arrowjump(kTapBin);
     if (thirdCounter_ == 2) {
         thirdCounter_ = 0;
-        toolOUT(3);
-        toolIN(3);
-        handoneway(4);
+        toolOUT(kEndPlucker);
+        toolIN(kOfferMagnet);
+        handoneway(kHintMagnetOntoPiece3);
         playSound("great_job-01.mp3");
         stage_ = kMagnetWaiting;
     }
 }
 
 void WristSurgery::returnPlucker() {
-    if (firstCounter_ == 0) handoneway(3);
+    if (firstCounter_ == 0) handoneway(kHintPluckerOntoSkin);
     Sprite* plucker = pic(Pic::PluckerInHand);
     plucker->setPosition(P(632, 271));
     plucker->setVisible(false);
@@ -91,7 +91,7 @@ void WristSurgery::dragMagnet() {
     placeTip(kMagnetTip.x, kMagnetTip.y);
     if (!meets(Pic::TipSensor, Pic::SkinPiece3)) return;
     parkHint();
-    arrowjump(1);
+    arrowjump(kTapBin);
     pic(Pic::SkinPiece3)->setPosition(pic(Pic::TipSensor)->getPosition());
     stage_ = kMagnetLoaded;
     carrySkinPiece3();
@@ -106,16 +106,16 @@ void WristSurgery::carrySkinPiece3() {
     parkHint();
     tossIntoBin(piece, P(124, 246), P(124, 290), 0.5f, 0, [this] {
         burstAt(pic(Pic::BinMouth)->getPosition());
-        toolOUT(4);
-        toolOUT(1);
-        arrowjump(11);
+        toolOUT(kEndMagnet);
+        toolOUT(kEndDustbin);
+        arrowjump(kTapOldGlove);
     });
     playSound("item_dust 11.mp3");
     stage_ = kGloveTap1;
 }
 
 void WristSurgery::returnMagnet() {
-    handoneway(4);
+    handoneway(kHintMagnetOntoPiece3);
     playSound("item_gone.mp3");
     pic(Pic::Magnet)->setPosition(P(406, 861));
     stage_ = kMagnetWaiting;

@@ -44,9 +44,9 @@ void WristSurgery::binShieldPart(Sprite* part) {
         stage_ = kHandFlipTap;
         runAction(sequence(delay(1), callFunc([this] {
                                playSound("great_job-01.mp3");
-                               toolOUT(1);
+                               toolOUT(kEndDustbin);
                            }),
-                           delay(1), callFunc([this] { arrowjump(2); })));
+                           delay(1), callFunc([this] { arrowjump(kTapHandToTurn); })));
         return;
     }
     // Busy for a second: a tap on the hand now would turn it over before the
@@ -67,9 +67,9 @@ void WristSurgery::returnShieldPart() {
 
 void WristSurgery::restartShieldHint() {
     if (pic(Pic::ShieldPart1)->getOpacity() == 255)
-        handoneway(1);
+        handoneway(kHintShieldPart1IntoBin);
     else if (pic(Pic::ShieldPart2)->getOpacity() == 255)
-        handoneway(2);
+        handoneway(kHintShieldPart2IntoBin);
 }
 
 // The hand taps answer on the hand the player sees: the hand tap sensor
@@ -77,7 +77,7 @@ void WristSurgery::restartShieldHint() {
 void WristSurgery::flipHand() {
     if (!touched(Pic::PatientHand)) return;
     parkHint();
-    arrowjump(3);
+    arrowjump(kTapStrap1);
     playSound("item_pick_up.mp3");
     Sprite* hand = pic(Pic::PatientHand);
     hand->setFlippedX(true);
@@ -103,7 +103,7 @@ void WristSurgery::openStrap(int strap) {
         playSound("velcro.mp3");
         closed->setVisible(false);
         nthPic(Pic::Strap1Closed1, first + 2 + half)->setVisible(true);
-        arrowjump(strap + 3);
+        arrowjump(kTapStrap1 + strap);  // the next strap; after the third, the straps
         stage_ = kStrap1Tap + strap;
     }
 }
@@ -115,7 +115,7 @@ void WristSurgery::removeStraps() {
     for (Pic open : {Pic::Strap1Open1, Pic::Strap1Open2, Pic::Strap2Open1, Pic::Strap2Open2, Pic::Strap3Open1,
                      Pic::Strap3Open2, Pic::FlippedShield})
         slideLeft(pic(open), false);
-    arrowjump(7);
+    arrowjump(kTapHandToUncover);
     stage_ = kSkinUncoverTap;
     playSound("awesome.mp3");
     // Above the right-hand side, where the plucker offer brings it down.
@@ -126,7 +126,7 @@ void WristSurgery::uncoverSkin() {
     if (!touched(Pic::PatientHand)) return;
     parkHint();
     playSound("item_pick_up.mp3");
-    after(1, [this] { handoneway(3); });
+    after(1, [this] { handoneway(kHintPluckerOntoSkin); });
     Sprite* hand = pic(Pic::PatientHand);
     hand->setFlippedX(false);
     hand->setPosition(P(356, 399));
@@ -135,6 +135,6 @@ void WristSurgery::uncoverSkin() {
     glove->setPosition(P(356, 345));
     for (Pic shown : {Pic::SkinPiece1, Pic::SkinPiece2, Pic::Injury1, Pic::Injury2, Pic::SkinPiece3})
         pic(shown)->setVisible(true);
-    toolIN(2);
+    toolIN(kOfferPlucker);
     stage_ = kPluckerWaiting;
 }

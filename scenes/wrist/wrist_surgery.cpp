@@ -32,8 +32,8 @@ bool WristSurgery::init() {
     setTag(kSceneTag);
     timerCount_ = 0;
     buildPictures();
-    handoneway(1);
-    toolIN(1);
+    handoneway(kHintShieldPart1IntoBin);
+    toolIN(kOfferDustbin);
     installTouchListener();
     surgery::installBackKey(this, picture(wrist::Pic::LevelButton));
     return true;

@@ -15,6 +15,7 @@
 #include "engine/node.h"
 #include "engine/touch.h"
 #include "scenes/common/scene_touch.h"
+#include "scenes/wrist/wrist_offers.h"
 #include "scenes/wrist/wrist_pictures.h"
 #include "scenes/wrist/wrist_stages.h"
 
@@ -32,15 +33,15 @@ public:
     bool init() override;
 
     // --- tool offers, hints and bursts ----------------------------------------
-    // Offer n (1 the dustbin, 2 to 16 the tools): "whoosh.mp3", then its row.
+    // Offer n (an OfferId: 1 the dustbin, 2 to 16 the tools): "whoosh.mp3", then its row.
     void toolIN(int n);
-    // End n (1 the dustbin, 2 the carrier, 3 to 8 the tools): "whoosh.mp3", then its row.
+    // End n (a ToolEndId: 1 the dustbin, 2 the carrier, 3 to 8 the tools): "whoosh.mp3", then its row.
     void toolOUT(int n);
-    // Drag hint n (1 to 14; 12 does nothing).
+    // Drag hint n (a DragHintId, 1 to 14; 12 does nothing).
     void handoneway(int n);
     // The gliding hint hand from `from` to `to`, after a 1 s wait of its own.
     void handoneway1(eng::Vec2 from, eng::Vec2 to);
-    // Tap pointer n (1 to 20): the hint hand bounces at its point.
+    // Tap pointer n (a TapHintId, 1 to 20): the hint hand bounces at its point.
     void arrowjump(int n);
     // A new success burst with its sparkle sound; the caller places it.
     void particleTouch();

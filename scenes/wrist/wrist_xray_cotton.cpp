@@ -36,7 +36,7 @@ void WristSurgery::pickXrayPanel() {
     if (xrayScanned_ || !touched(Pic::XrayPanel)) return;
     parkHint();
     playSound("item_pick_up.mp3");
-    toolOUT(2);
+    toolOUT(kEndCarrier);
     dragMode_ = kXrayDrag;
 }
 
@@ -51,8 +51,8 @@ void WristSurgery::dragXrayPanel() {
     panel->runAction(sequence(delay(0.5f), hide(), callFunc([this] { scan(); }), delay(2.4f), callFunc([this] {
                                   stopAllSounds();  // this ends the scan loop
                                   after(2, [this] {
-                                      toolIN(8);
-                                      handoneway(8);
+                                      toolIN(kOfferCotton);
+                                      handoneway(kHintCottonOntoDust);
                                       stage_ = kCottonWaiting;
                                   });
                               })));
@@ -68,7 +68,7 @@ void WristSurgery::scan() {
 void WristSurgery::pickCotton() {
     if (!touched(Pic::CottonPanel)) return;
     parkHint();
-    toolOUT(2);
+    toolOUT(kEndCarrier);
     for (int k = 1; k <= 3; ++k) nthPic(Pic::DustRing1, k)->setVisible(true);
     playSound("item_pick_up.mp3");
     pic(Pic::CottonPanel)->setVisible(false);
@@ -109,15 +109,15 @@ void WristSurgery::finishRub() {
     pic(Pic::ProgressBack)->setVisible(false);  // the meter keeps its value
     stopAllSounds();
     playSound("great_job-01.mp3");
-    runAction(sequence(delay(2), callFunc([this] { toolOUT(7); }), delay(2),
+    runAction(sequence(delay(2), callFunc([this] { toolOUT(kEndCotton); }), delay(2),
                        callFunc([this] { startBrokenBones(); })));
     stage_ = kBrokenBoneWaiting;
 }
 
 void WristSurgery::startBrokenBones() {
-    toolIN(1);
+    toolIN(kOfferDustbin);
     for (int k = 1; k <= 5; ++k) startBrokenBoneWiggle(nthPic(Pic::BrokenBone1, k));
-    handoneway(9);
+    handoneway(kHintBrokenBoneIntoBin);
 }
 
 void WristSurgery::returnCotton() {

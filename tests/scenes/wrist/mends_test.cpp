@@ -216,7 +216,7 @@ TEST_F(WristTest, CarrierLeftHiddenComesDownShown) {
     // Its set-up flapping (show, two frames, hide) is stopped by the first
     // offer that brings it down; whatever frame that stop met, it comes shown.
     pic(Pic::Carrier)->setVisible(false);
-    scene().toolIN(2);
+    scene().toolIN(kOfferPlucker);
     game.wait(2.1);
     EXPECT_TRUE(pic(Pic::Carrier)->isVisible());
     EXPECT_EQ(pic(Pic::Carrier)->getPosition(), layout::point(632, 271));

@@ -201,17 +201,17 @@ struct DragEndCase {
 void PrintTo(const DragEndCase& c, std::ostream* os) { *os << c.name; }
 
 const DragEndCase kDragEnds[] = {
-    {"ShieldPart1", 1, Pic::ShieldPart1, 0, 0, 0, 0, Pic::BinMouth},
-    {"ShieldPart2", 2, Pic::ShieldPart2, 0, 0, 0, 0, Pic::BinMouth},
-    {"Plucker", 3, Pic::TipSensor, -69, -73, 1, 1, Pic::SkinPiece1},
-    {"Glove", 5, Pic::TipSensor, 50, -100, 5, 3, Pic::BinMouth},
-    {"PlasterPiece", 6, Pic::PlasterPiece2, 0, 0, 0, 0, Pic::BinMouth},
-    {"Ointment", 7, Pic::TipSensor, -5, -97, 5, 3, Pic::Injury1},
-    {"Bandage", 7, Pic::Bandage1, 0, 0, 0, 0, Pic::Injury1},
-    {"Cotton", 8, Pic::CottonInHand, 0, 0, 0, 0, Pic::DustSpot3},
-    {"ShieldPiece", 11, Pic::TipSensor, 10, 50, 5, 3, Pic::ShieldTarget},
-    {"XrayPanel", 13, Pic::XrayPanel, 0, 0, 0, 0, Pic::XrayTarget},
-    {"PlasterRoll", 14, Pic::PlasterRoll, 0, 0, 0, 0, Pic::PlasterTarget},
+    {"ShieldPart1", kHintShieldPart1IntoBin, Pic::ShieldPart1, 0, 0, 0, 0, Pic::BinMouth},
+    {"ShieldPart2", kHintShieldPart2IntoBin, Pic::ShieldPart2, 0, 0, 0, 0, Pic::BinMouth},
+    {"Plucker", kHintPluckerOntoSkin, Pic::TipSensor, -69, -73, 1, 1, Pic::SkinPiece1},
+    {"Glove", kHintGloveIntoBin, Pic::TipSensor, 50, -100, 5, 3, Pic::BinMouth},
+    {"PlasterPiece", kHintPlasterPieceIntoBin, Pic::PlasterPiece2, 0, 0, 0, 0, Pic::BinMouth},
+    {"Ointment", kHintOntoInjury, Pic::TipSensor, -5, -97, 5, 3, Pic::Injury1},
+    {"Bandage", kHintOntoInjury, Pic::Bandage1, 0, 0, 0, 0, Pic::Injury1},
+    {"Cotton", kHintCottonOntoDust, Pic::CottonInHand, 0, 0, 0, 0, Pic::DustSpot3},
+    {"ShieldPiece", kHintShieldPieceOntoHand, Pic::TipSensor, 10, 50, 5, 3, Pic::ShieldTarget},
+    {"XrayPanel", kHintXrayPanelOntoArm, Pic::XrayPanel, 0, 0, 0, 0, Pic::XrayTarget},
+    {"PlasterRoll", kHintPlasterRollOntoArm, Pic::PlasterRoll, 0, 0, 0, 0, Pic::PlasterTarget},
 };
 
 class DragHintEnds : public WristTest, public ::testing::WithParamInterface<DragEndCase> {};
@@ -238,14 +238,21 @@ struct TapPointCase {
 void PrintTo(const TapPointCase& c, std::ostream* os) { *os << c.name; }
 
 const TapPointCase kTapPoints[] = {
-    {"TurnTheHand", 2, Pic::HandTapSensor},   {"Strap1", 3, Pic::Strap1Closed1},
-    {"Strap2", 4, Pic::Strap2Closed1},        {"Strap3", 5, Pic::Strap3Closed1},
-    {"RemoveStraps", 6, Pic::Strap2Open1},    {"UncoverSkin", 7, Pic::HandTapSensor},
-    {"OldGlove", 11, Pic::OldGlove},          {"GlovePiece1", 12, Pic::GlovePiece1},
-    {"GlovePiece2", 13, Pic::GlovePiece2},    {"GlovePiece3", 14, Pic::GlovePiece3},
-    {"XrayArmTap", 12, Pic::ArmTapSensor2},   {"PlasterArmTap", 13, Pic::ArmTapSensor3},
-    {"NewGlove3", 14, Pic::NewGlove3},        {"NewGlove2", 13, Pic::NewGlove2},
-    {"NewGlove1", 12, Pic::NewGlove1},
+    {"TurnTheHand", kTapHandToTurn, Pic::HandTapSensor},
+    {"Strap1", kTapStrap1, Pic::Strap1Closed1},
+    {"Strap2", kTapStrap2, Pic::Strap2Closed1},
+    {"Strap3", kTapStrap3, Pic::Strap3Closed1},
+    {"RemoveStraps", kTapStraps, Pic::Strap2Open1},
+    {"UncoverSkin", kTapHandToUncover, Pic::HandTapSensor},
+    {"OldGlove", kTapOldGlove, Pic::OldGlove},
+    {"GlovePiece1", kTapGlove1, Pic::GlovePiece1},
+    {"GlovePiece2", kTapGlove2, Pic::GlovePiece2},
+    {"GlovePiece3", kTapGlove3, Pic::GlovePiece3},
+    {"XrayArmTap", kTapArmForXray, Pic::ArmTapSensor2},
+    {"PlasterArmTap", kTapArmAfterPlaster, Pic::ArmTapSensor3},
+    {"NewGlove3", kTapGlove3, Pic::NewGlove3},
+    {"NewGlove2", kTapGlove2, Pic::NewGlove2},
+    {"NewGlove1", kTapGlove1, Pic::NewGlove1},
 };
 
 class TapPointers : public WristTest, public ::testing::WithParamInterface<TapPointCase> {};
