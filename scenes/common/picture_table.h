@@ -125,13 +125,14 @@ struct PictureRowOf {
             r.look.rateY = y;
         });
     }
-    template <std::size_t N>
-    constexpr PictureRowOf holding(const std::array<PictureRowOf, N>& rows) const {
+    constexpr PictureRowOf holding(const PictureRowOf* rows, std::size_t count) const {
         return with([&](PictureRowOf& r) {
-            r.children = rows.data();
-            r.childCount = N;
+            r.children = rows;
+            r.childCount = count;
         });
     }
+    template <std::size_t N>
+    constexpr PictureRowOf holding(const PictureRowOf (&rows)[N]) const { return holding(rows, N); }
 
 private:
     template <class Edit>
