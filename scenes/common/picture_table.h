@@ -49,6 +49,9 @@ struct Look {
     float rateX = 0, rateY = 0;
 };
 
+// Where a row's node is set up, laid out for the running window (parent space).
+inline eng::Vec2 placeOf(const Look& look) { return look.placed ? look.place.laidOut() : eng::Vec2{}; }
+
 // The node of a row that is not Own, before its first state.
 eng::NodePtr makePicture(const Look& look);
 // Position, scale, anchor, rotation, opacity, visibility, tag and flips.

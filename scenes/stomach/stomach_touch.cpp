@@ -298,6 +298,6 @@ void StomachSurgery::putPartsBack() {
     const PictureRow* table = pictureTable().data();
     for (int i = 0; i < 3; ++i) {
         const Pic part = nth(Pic::Part1, i);
-        pic(part)->setPosition(placeOf(table[static_cast<int>(part)]));
+        pic(part)->setPosition(surgery::placeOf(table[static_cast<int>(part)].look));
     }
 }
