@@ -109,7 +109,8 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     sprite(P::DustbinGlove, "jorv_dustbin_glove_pardo.png", P::None, at(450, 632), 5, hidden).flippedX(),
     sprite(P::DustbinBack, "jorv_dustbin_back_pardo.png", P::None, at(-151, 123)),
     sprite(P::DustbinFront, "jorv_dustbin_front_pardo.png", P::None, at(-151, 123)),
-    sprite(P::Water1, "jorv_water_1_pardo.png", P::None, at(202, 1500), 6).flippedX().animated("jorv_water_2_pardo.png"),
+    sprite(P::Water1, "jorv_water_1_pardo.png", P::None, at(202, 1500), 6).flippedX()
+        .animated("jorv_water_2_pardo.png"),
     drop(P::Drop1, 220, 425), drop(P::Drop2, 331, 584), drop(P::Drop3, 338, 502), drop(P::Drop4, 414, 630),
     drop(P::Drop5, 539, 674), drop(P::Drop6, 598, 542), drop(P::Drop7, 460, 475), drop(P::Drop8, 368, 359),
     drop(P::Drop9, 480, 299), drop(P::Drop10, 386, 198), drop(P::Drop11, 527, 398), drop(P::Drop12, 500, 133),

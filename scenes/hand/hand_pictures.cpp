@@ -41,7 +41,8 @@ constexpr PictureRow kGadgetCloseUpRows[] = {
     picture(Pic::GadgetBackdrop, "popup_frame_back_dovel.png").at(kCentre),
     picture(Pic::GadgetFrame, "popup_frame_dovel.png").at(kCentre),
     picture(Pic::CloseUpHand, "popup_frame_hand_dovel.png").at(kCentre),
-    picture(Pic::LeftBeltOpen, "popup_frame_hand_left_belt_open_dovel.png").at(382.799194f, 657.12677f).perAxis(1, 0.8f),
+    picture(Pic::LeftBeltOpen, "popup_frame_hand_left_belt_open_dovel.png").at(382.799194f, 657.12677f)
+        .perAxis(1, 0.8f),
     picture(Pic::RightBeltOpen, "popup_frame_hand_right_belt_open_dovel.png").at(382.799194f, 298.366333f),
     picture(Pic::LeftBeltClosed, "popup_frame_hand_left_belt_close_dovel.png").at(386.39917f, 534.535217f).hidden(),
     picture(Pic::RightBeltClosed, "popup_frame_hand_right_belt_close_dovel.png").at(386.39917f, 416.450745f).hidden(),
