@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/layout.h"
+#include "scenes/stomach/stomach_offers.h"
 
 namespace stomach {
 

@@ -23,8 +23,8 @@ bool StomachSurgery::init() {
     surgery::startBannerPoll(this);
     setTag(kSceneTag);
     buildPictures();
-    toolIN(1);
-    handoneway(1);
+    toolIN(kOfferLaser);
+    handoneway(kHintLaserOntoGadget);
     installTouchListener();
     surgery::installBackKey(this);
     return true;
