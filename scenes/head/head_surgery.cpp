@@ -45,7 +45,7 @@ bool Head_Surgery::init() {
     surgery::startBannerPoll(this);
     setTag(kSceneTag);
     buildPictures();
-    plateCome(1);
+    plateCome(head::kOfferLaser);
     installTouchListener();
     surgery::installBackKey(this);
     return true;
