@@ -29,7 +29,7 @@ bool Shoulder_Surgery::init() {
     surgery::startBannerPoll(this);
     setTag(kSceneTag);
     buildPictures();
-    arrowCome(1);  // the start marker's pointer
+    arrowCome(kTapStartMarker);  // the start marker's pointer
     Director::getInstance()->audio().preloadEffect("12_popup_open.mp3");
     installTouchListener();
     surgery::installBackKey(this);
