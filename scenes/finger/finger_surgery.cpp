@@ -50,7 +50,7 @@ bool Finger_Surgery::init() {
     clockUnits_ = clockTens_ = 0;
     buildPictures();
     writeTapPoints();
-    arrowCome(1);
+    arrowCome(kTapOldGlovePeel);
     installTouchListener();
     surgery::installBackKey(this);
     return true;
