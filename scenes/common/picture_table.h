@@ -153,6 +153,21 @@ private:
     }
 };
 
+// Whether every row naming a parent comes after its parent's row, so that the
+// builder finds the parent made (checked when a scene's table compiles).
+template <class Row, std::size_t N>
+constexpr bool parentsComeFirst(const std::array<Row, N>& rows) {
+    using Role = decltype(Row::role);
+    for (std::size_t i = 0; i < N; ++i) {
+        if (rows[i].parent == Role::Count) continue;
+        bool before = false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (rows[j].role == rows[i].parent) before = true;
+        if (!before) return false;
+    }
+    return true;
+}
+
 // The row factories; the modifiers above say the rest.
 template <class Row, class Role>
 constexpr Row pictureRow(Role role, const char* file, Make make = Make::Picture) {

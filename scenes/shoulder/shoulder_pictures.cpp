@@ -173,6 +173,7 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
 }};
 
 static_assert(surgery::rowsFollowTheirRoles(kPictures), "picture rows must follow the order of Pic");
+static_assert(surgery::parentsComeFirst(kPictures), "a parent's row must come before its children's");
 
 }  // namespace
 

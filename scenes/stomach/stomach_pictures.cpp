@@ -182,6 +182,7 @@ const std::array<PopupLabelRow, kPopupLabelCount> kPopupLabels{{
 }};
 
 static_assert(surgery::rowsFollowTheirRoles(kPictures), "picture rows must follow the order of Pic");
+static_assert(surgery::parentsComeFirst(kPictures), "a parent's row must come before its children's");
 
 }  // namespace
 
