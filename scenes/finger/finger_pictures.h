@@ -1,6 +1,6 @@
 // The finger surgery's pictures as one table, a row per node in the order the
 // set-up makes them: kind, file, parent, place, scale, z-order and first
-// state. The scene builds every row in one loop and keeps the nodes by role;
+// state. The common builder makes every row and keeps the nodes by role;
 // runs of like pictures (drops, staples, sensors) are consecutive roles.
 #pragma once
 

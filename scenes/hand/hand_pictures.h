@@ -1,7 +1,7 @@
 // The hand surgery's picture table: every picture, close-up layer, meter and
 // particle system the scene makes at set-up, in drawing order (scripts and
 // tests address pictures by file and count in this order). Each close-up is a
-// layer of its own whose rows are built by the same loop into that layer.
+// layer of its own whose rows the common builder makes into that layer.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // The shoulder surgery's pictures as one table, a row per picture in the order
 // they are made (which is also their drawing order): file, parent, place,
-// factor and first state. The scene builds every row in one loop and keeps the
+// factor and first state. The common builder makes every row and keeps the
 // pictures by role.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The stomach surgery's pictures as one table, a row per picture in the order
 // they are made: file, parent, place, z-order, first state and endless motion.
-// The scene builds every row in one loop and keeps the pictures by role.
+// The common builder makes every row and keeps the pictures by role.
 #pragma once
 
 #include <array>
@@ -11,7 +11,8 @@
 
 namespace stomach {
 
-// Roles, in the order the pictures are made.
+// Roles, in the order the pictures are made (the timer popup's layer first,
+// the only one that is not a picture).
 enum class Pic : int {
     TimerPopup, Background, Patient, EyeBlink, BrokenGadget, Carrier, Plate, Robot, Dustbin,
     LaserThumb, LaserInHand, HintHand, Part1, Part2, Part3, TipSensor, DustbinSensor,
