@@ -70,7 +70,7 @@ void Finger_Surgery::tapCloseUp() {
     pic(Pic::BigHand2)->setVisible(true);
     pic(Pic::Cut2)->setVisible(true);
     pic(Pic::Cut)->setVisible(false);
-    arrowHide(1);
+    arrowHide(kFirstTapPointer);
     offerAfter(kRemoteWaiting, 1);
 }
 

@@ -23,9 +23,35 @@ constexpr int kReturnTag = 7001;
 // Tag of the carrier's way down with its hint.
 constexpr int kCarrierInTag = 7002;
 
-// The new glove's drag hint: it ends on the glove's place, where the glove's
-// centre has to be brought (the dirt spots' hint ends beside it).
-constexpr int kNewGloveHint = 13;
+// The drag hints of the hint hand (HandOneWay), by their row in kHandPaths.
+enum DragHintId : int {
+    kHintOldGloveIntoBin = 0,
+    kHintWater = 1,
+    kHintTowel = 2,
+    kHintOntoLiquid = 3,  // the ointment, the cotton on the liquid
+    kHintCottonOnBlood = 4,
+    kHintClampRemote = 5,
+    kHintCottonOnDirt = 6,
+    kHintScissors = 7,
+    kHintStapler = 8,
+    kHintCreamScanner = 9,  // the cream, the scanner
+    kHintFingerPart1 = 10,
+    kHintFingerPart2 = 11,
+    kHintFingerPart3 = 12,
+    // The new glove's: it ends on the glove's place, where the glove's centre
+    // has to be brought (the dirt spots' hint ends beside it).
+    kNewGloveHint = 13,
+};
+
+// The tap pointers' hints (arrowCome).
+enum TapHintId : int {
+    kTapOldGlovePeel = 1,
+    kTapJoints = 3,  // three pointers at once
+    kTapNewGlove = 5,
+    kTapStaples = 8,
+};
+// The tap pointer the single tap hints use (arrowHide's number).
+constexpr int kFirstTapPointer = 1;
 
 inline eng::ActionPtr tagged(eng::ActionPtr action, int tag) {
     action->setTag(tag);

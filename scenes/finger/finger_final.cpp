@@ -45,7 +45,7 @@ void Finger_Surgery::onButtonTap() {
 void Finger_Surgery::firstScanTap() {
     scanState_ = kScanning;
     later(2, [this] { scanState_ = kScanSecondTap; });
-    arrowHide(1);
+    arrowHide(kFirstTapPointer);
     later(2, [this] {
         bounceAt(pic(Pic::TapPointer1), tapPoints_[9]);
         Director::getInstance()->audio().stopEffect(xraySoundId_);
@@ -60,7 +60,7 @@ void Finger_Surgery::firstScanTap() {
 
 void Finger_Surgery::secondScanTap() {
     scanState_ = kScanDone;
-    arrowHide(1);
+    arrowHide(kFirstTapPointer);
     pic(Pic::Light)->stopAllActions();
     pic(Pic::Light)->setVisible(true);
     later(0.5f, [this] { genralParticle(P(413, 605)); });
@@ -105,12 +105,12 @@ void Finger_Surgery::partMove() {
         pic(nth(Pic::FingerThmb1, i))->setPosition({20000, 20000});
         counter->setOpacity(static_cast<uint8_t>(counter->getOpacity() - 1));
         playSound("finger_place.mp3");
-        HandOneWay(11);
+        HandOneWay(kHintFingerPart2);
         static const Vec2 kPlaces[4] = {{}, {443, 507}, {409, 610}, {370, 748}};
         const Vec2 place = P(kPlaces[i].x, kPlaces[i].y);
         genralParticle(place);
         pic(nth(Pic::FingerPart1, i))->setPosition(place);
-        if (i == 2) HandOneWay(12);
+        if (i == 2) HandOneWay(kHintFingerPart3);
     }
     if (counter->getOpacity() != 252) return;
     stage_ = kPartTap;
@@ -127,7 +127,7 @@ void Finger_Surgery::releasePart() {
     pic(nth(Pic::FingerPart1, i))->runAction(tagged(sequence(moveTo(0.5f, returnPoint_), hide()), kReturnTag));
     pic(nth(Pic::FingerThmb1, i))->runAction(tagged(sequence(delay(0.5f), show()), kReturnTag));
     playSound("tool_back_to_place.mp3");
-    const int hint = 10 + partsPlaced_;
+    const int hint = kHintFingerPart1 + partsPlaced_;
     later(0.5f, [this, hint] { HandOneWay(hint); });
 }
 
@@ -137,7 +137,7 @@ void Finger_Surgery::tapPart() {
     playSound("great_job.mp3");
     nextFrame([this] { stage_ = kGloveWaiting; });
     pic(Pic::RedLight)->setVisible(false);
-    arrowHide(1);
+    arrowHide(kFirstTapPointer);
     offerAfter(kGloveWaiting, 2);
 }
 
@@ -150,12 +150,12 @@ void Finger_Surgery::gloveMove() {
     if (!pic(Pic::GloveSensor)->getBoundingBox().containsPoint(centre)) return;
     stage_ = kGloveTap1;
     pic(Pic::GloveNewAni1)->setPosition(P(400, 476));
-    arrowCome(5);
+    arrowCome(kTapNewGlove);
 }
 
 void Finger_Surgery::firstGloveTap() {
     stage_ = kGloveTap2;
-    arrowCome(5);
+    arrowCome(kTapNewGlove);
     sprite(Pic::GloveNewAni1)->setTexture("jorv_glove_new_ani_2_pardo.png");
     playSound("button_tap_new.mp3");
 }
@@ -163,7 +163,7 @@ void Finger_Surgery::firstGloveTap() {
 void Finger_Surgery::secondGloveTap() {
     stage_ = kFinished;
     sprite(Pic::GloveNewAni1)->setTexture("jorv_glove_new_ani_3_pardo.png");
-    arrowHide(1);
+    arrowHide(kFirstTapPointer);
     finishBurst();
     praiseAfter(1);
     scheduleOnce([this] { viewCompletePar(); }, 1.2f, "viewCompletePar");

@@ -39,22 +39,22 @@ void Finger_Surgery::glovePeelTap() {
 
 void Finger_Surgery::gloveTap(int next, const char* texture) {
     gloveState_ = next;
-    arrowHide(1);
+    arrowHide(kFirstTapPointer);
     sprite(Pic::GloveAni1)->setTexture(texture);
     playSound("button_tap_new.mp3");
-    arrowCome(1);
+    arrowCome(kTapOldGlovePeel);
 }
 
 void Finger_Surgery::thirdGloveTap() {
     gloveState_ = kGloveShrinking;
-    arrowHide(1);
+    arrowHide(kFirstTapPointer);
     later(1, [this] { gloveState_ = kGloveLoose; });
     pic(Pic::GloveAni1)->runAction(scaleTo(1, 0.4f));
     later(1, [this] { genralParticle(P(426, 532)); });
     playSound("button_tap_new.mp3");
     pic(Pic::DustbinBack)->runAction(spawn(moveTo(0.5f, P(151, 123)), callFunc([] { playSound("tool_back.mp3"); })));
     pic(Pic::DustbinFront)->runAction(moveTo(0.5f, P(151, 123)));
-    later(1, [this] { HandOneWay(0); });
+    later(1, [this] { HandOneWay(kHintOldGloveIntoBin); });
 }
 
 void Finger_Surgery::takeLooseGlove() {
@@ -90,7 +90,8 @@ void Finger_Surgery::dragGlove() {
 void Finger_Surgery::releaseGlove() {
     gloveState_ = kGloveLoose;
     pic(Pic::DustbinGlove)
-        ->runAction(tagged(sequence(moveTo(0.5f, returnPoint_), callFunc([this] { HandOneWay(0); })), kReturnTag));
+        ->runAction(tagged(
+            sequence(moveTo(0.5f, returnPoint_), callFunc([this] { HandOneWay(kHintOldGloveIntoBin); })), kReturnTag));
 }
 
 // --- water -------------------------------------------------------------------------------------

@@ -162,7 +162,7 @@ void Finger_Surgery::tapClamp() {
     later(0.2f, [this] { genralParticle(P(437, 549)); });
     pic(Pic::OpenPart)->setVisible(false);
     pic(Pic::Cut2)->setVisible(true);
-    arrowHide(1);
+    arrowHide(kFirstTapPointer);
     offerAfter(kStaplerWaiting, 1.5f);
     praiseAfter(0.5f);
 }
@@ -172,7 +172,7 @@ void Finger_Surgery::tapClamp() {
 void Finger_Surgery::staplerMove() {
     if (!meets(Pic::StaplerTipSensor, Pic::Stiching1)) return;
     stage_ = kStapleTap;
-    arrowCome(8);
+    arrowCome(kTapStaples);
 }
 
 void Finger_Surgery::tapStapler() {
@@ -182,7 +182,7 @@ void Finger_Surgery::tapStapler() {
         stage_ = kStapling;
         playSound("Nail_cut.mp3");
         ++stepCount_;
-        arrowHide(1);
+        arrowHide(kFirstTapPointer);
         // It walks along the stitch line, by a plain step from where it stands.
         stapler->runAction(
             sequence(delay(0.4f), callFunc([stapler] { stapler->setPosition(stapler->getPosition() + Vec2(5, -20)); })));
@@ -190,7 +190,7 @@ void Finger_Surgery::tapStapler() {
         if (stepCount_ <= kStaples - 1)
             later(0.5f, [this] {
                 stage_ = kStapleTap;
-                arrowCome(8);
+                arrowCome(kTapStaples);
             });
         pic(nth(Pic::Stiching1, stepCount_))->setVisible(true);
     }

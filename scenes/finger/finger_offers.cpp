@@ -75,43 +75,43 @@ void Finger_Surgery::plateCome(int offerStage) {
     switch (offerStage) {
     case kWaterWaiting:
         pic(Pic::Water1)->runAction(tagged(
-            sequence(moveTo(1, P(kCarrierDown.x, kCarrierDown.y)), callFunc([this] { HandOneWay(1); })),
+            sequence(moveTo(1, P(kCarrierDown.x, kCarrierDown.y)), callFunc([this] { HandOneWay(kHintWater); })),
             kCarrierInTag));
         break;
     case kTowelWaiting:
-        carrierIn(2);
+        carrierIn(kHintTowel);
         slide(pic(Pic::TowelThumb), {202, 74});
         break;
     case kOintmentWaiting:
         showLayer(Pic::CloseUp, Pic::Overview);
-        carrierIn(3);
+        carrierIn(kHintOntoLiquid);
         slide(pic(Pic::OintmantThmb), {206, 84});
         break;
     case kCottonLiquidWaiting:
-        carrierIn(3);
+        carrierIn(kHintOntoLiquid);
         slide(pic(Pic::Cotton), {191, 95});
         break;
     case kCottonBloodWaiting:
-        carrierIn(4);
+        carrierIn(kHintCottonOnBlood);
         bringCottonAgain();
         break;
     case kRemoteWaiting:
-        carrierIn(5);
+        carrierIn(kHintClampRemote);
         slide(pic(Pic::RemotThmb), {203, 81});
         break;
     case kDirtWaiting:
         ringsOnto({Vec2{395, 565}, Vec2{463, 532}, Vec2{463, 468}});
-        carrierIn(6);
+        carrierIn(kHintCottonOnDirt);
         bringCottonAgain();
         break;
     case kJointsWaiting:
         showLayer(Pic::Joint, Pic::CloseUp);
         pic(Pic::ClampClose)->setVisible(false);
-        arrowCome(3);
+        arrowCome(kTapJoints);
         break;
     case kScissorsWaiting:
         ringsOnto({Vec2{622, 425}, Vec2{426, 709}, Vec2{146, 557}});
-        carrierIn(7);
+        carrierIn(kHintScissors);
         slide(pic(Pic::LiquidThmb), {238, 116});
         slide(pic(Pic::Sciccer), {202, 84});
         break;
@@ -127,21 +127,21 @@ void Finger_Surgery::plateCome(int offerStage) {
         for (Pic p : {Pic::Cut, Pic::Blood, Pic::RedInjury}) pic(p)->setVisible(false);
         break;
     case kStaplerWaiting:
-        carrierIn(8);
+        carrierIn(kHintStapler);
         slide(pic(Pic::SteplerThmb), {202, 86});
         break;
     case kCreamWaiting:
-        carrierIn(9);
+        carrierIn(kHintCreamScanner);
         slide(pic(Pic::CreamThmb), {202, 86});
         break;
     case kScannerWaiting:
         unschedule("clockMove");
-        carrierIn(9);
+        carrierIn(kHintCreamScanner);
         slide(pic(Pic::ScannerThmb), {202, 86});
         break;
     case kPartsWaiting:
         carrier->setPosition(P(kCarrierUp.x, kCarrierUp.y));
-        carrierIn(10);
+        carrierIn(kHintFingerPart1);
         for (int i = 1; i <= 3; ++i) slide(pic(nth(Pic::FingerThmb1, i)), {202, 86});
         break;
     case kGloveWaiting:
@@ -266,19 +266,19 @@ void Finger_Surgery::bounceAt(Node* pointer, Vec2 at) {
 void Finger_Surgery::arrowCome(int k) {
     Node* first = pic(Pic::TapPointer1);
     switch (k) {
-    case 1:
+    case kTapOldGlovePeel:
         first->stopAllActions();
         if (gloveState_ <= kGlovePeel2) bounceAt(first, tapPoints_[static_cast<size_t>(1 + gloveState_)]);
         return;
-    case 3:
+    case kTapJoints:
         for (int i = 1; i <= 3; ++i) bounceAt(pic(nth(Pic::TapPointer1, i)), tapPoints_[static_cast<size_t>(4 + i)]);
         return;
-    case 5:
+    case kTapNewGlove:
         if (stage_ != kGloveTap1 && stage_ != kGloveTap2) return;
         first->stopAllActions();
         bounceAt(first, tapPoints_[stage_ == kGloveTap1 ? 13 : 14]);
         return;
-    case 8:
+    case kTapStaples:
         if (stepCount_ != 0 && stepCount_ != 1) return;
         first->stopAllActions();
         bounceAt(first, tapPoints_[stepCount_ == 0 ? 11 : 12]);

@@ -1,7 +1,5 @@
 #include "scenes/finger/finger_pictures.h"
 
-#include "engine/action.h"
-#include "engine/sprite.h"
 #include "scenes/common/picture_rows.h"
 
 namespace finger {
@@ -9,15 +7,12 @@ namespace finger {
 namespace {
 
 using P = Pic;
-using K = Kind;
-using S = ScaleKind;
-using M = Motion;
+using surgery::Make;
 using surgery::Place;
 
 constexpr Place at(float x, float y) { return {x, y, 0, 0}; }
 // A thumbnail waiting d (plain) below the tools' waiting height.
 constexpr Place above(float x, float d) { return {x, 1500, 0, -d}; }
-constexpr Place origin() { return {0, 0, 0, 0}; }
 
 constexpr bool shown = true;
 constexpr bool hidden = false;
@@ -25,18 +20,35 @@ constexpr int keep = -1;
 constexpr const char* kSensor = "jorv_round-indicator_pardo.png";
 constexpr const char* kPointer = "jorv_handPointer_pardo.png";
 
+// A node of the given make in the parent (None: the scene layer) at the place.
+constexpr PictureRow made(Make make, P role, const char* file, P parent, Place place, int z = 0,
+                          bool isShown = shown, float factor = 1, int opacity = keep) {
+    return surgery::pictureRow<PictureRow>(role, file, make)
+        .in(parent)
+        .at(place)
+        .scaled(factor)
+        .z(z)
+        .shown(isShown)
+        .opacity(opacity);
+}
 constexpr PictureRow sprite(P role, const char* file, P parent, Place place, int z = 0, bool isShown = shown,
                             float factor = 1, int opacity = keep) {
-    return {role, K::Sprite, file, parent, place, S::Mean, factor, z, isShown, opacity, false, M::None};
+    return made(Make::Picture, role, file, parent, place, z, isShown, factor, opacity);
 }
 constexpr PictureRow perAxis(P role, const char* file, P parent, Place place, float factor, bool isShown = shown) {
-    return {role, K::Sprite, file, parent, place, S::PerAxis, factor, 0, isShown, keep, false, M::None};
+    return sprite(role, file, parent, place, 0, isShown).perAxis(factor);
 }
-constexpr PictureRow layer(P role, bool isShown, S scaleKind = S::Mean, float factor = 1) {
-    return {role, K::Layer, "", P::None, origin(), scaleKind, factor, 0, isShown, keep, false, M::None};
+// Layers stay at the origin; a closed popup layer has a plain scale of 0.
+constexpr PictureRow layer(P role, bool isShown) {
+    return surgery::pictureRow<PictureRow>(role, "", Make::Layer).madeScale().shown(isShown);
 }
+constexpr PictureRow closedLayer(P role) { return layer(role, shown).plainScale(0); }
 constexpr PictureRow sensor(P role, Place place, float factor = 1, int z = 0) {
     return sprite(role, kSensor, P::None, place, z, hidden, factor);
+}
+// The clock's labels, made by the scene.
+constexpr PictureRow label(P role, const char* text, bool isShown) {
+    return made(Make::Own, role, text, P::ClockLayer, at(384, 512), 0, isShown);
 }
 constexpr PictureRow pointer(P role) { return sprite(role, kPointer, P::None, at(2000, 2000), 10, hidden); }
 constexpr PictureRow drop(P role, float x, float y) {
@@ -91,24 +103,20 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     sprite(P::WaterTipSensor, "jorv_Red_injury_pardo.png", P::None, at(95.5f, 179), 0, hidden),
 
     sprite(P::ProgressBack, "plix_progress_back_pardo.png", P::None, at(-80, 503)),
-    {P::ProgressBar, K::Bar, "plix_progress_front_pardo.png", P::None, at(-80, 503), S::Mean, 1, 0, shown, keep,
-     false, M::None},
+    made(Make::Bar, P::ProgressBar, "plix_progress_front_pardo.png", P::None, at(-80, 503)).midpoint(1, 0),
     sprite(P::Dust, "jorv_dust_pardo.png", P::None, at(382, 439), 0, shown, 1, 255),
     sprite(P::GloveAni1, "jorv_glove_ani_1_pardo.png", P::None, at(400, 476)),
-    {P::DustbinGlove, K::Sprite, "jorv_dustbin_glove_pardo.png", P::None, at(450, 632), S::Mean, 1, 5, hidden, keep,
-     true, M::None},
+    sprite(P::DustbinGlove, "jorv_dustbin_glove_pardo.png", P::None, at(450, 632), 5, hidden).flippedX(),
     sprite(P::DustbinBack, "jorv_dustbin_back_pardo.png", P::None, at(-151, 123)),
     sprite(P::DustbinFront, "jorv_dustbin_front_pardo.png", P::None, at(-151, 123)),
-    {P::Water1, K::Sprite, "jorv_water_1_pardo.png", P::None, at(202, 1500), S::Mean, 1, 6, shown, keep, true,
-     M::WaterFrames},
+    sprite(P::Water1, "jorv_water_1_pardo.png", P::None, at(202, 1500), 6).flippedX()
+        .animated("jorv_water_2_pardo.png"),
     drop(P::Drop1, 220, 425), drop(P::Drop2, 331, 584), drop(P::Drop3, 338, 502), drop(P::Drop4, 414, 630),
     drop(P::Drop5, 539, 674), drop(P::Drop6, 598, 542), drop(P::Drop7, 460, 475), drop(P::Drop8, 368, 359),
     drop(P::Drop9, 480, 299), drop(P::Drop10, 386, 198), drop(P::Drop11, 527, 398), drop(P::Drop12, 500, 133),
     drop(P::Drop13, 324, 425),
-    {P::ShowerParticle, K::Particles, "shower_particle 2.plist", P::Water1, at(101, 1), S::Mean, 1, 0, hidden, keep,
-     false, M::None},
-    {P::ToolCarrier, K::Sprite, "jorv_tool_pardo.png", P::None, at(202, 1500), S::Mean, 1, 0, shown, keep, false,
-     M::CarrierFrames},
+    made(Make::Particles, P::ShowerParticle, "shower_particle 2.plist", P::Water1, at(101, 1), 0, hidden),
+    sprite(P::ToolCarrier, "jorv_tool_pardo.png", P::None, at(202, 1500)).animated("jorv_tool_2_pardo.png"),
     perAxis(P::ToolPlate, "tool-plate_pardo.png", P::None, at(-204, 75), 1),
     sprite(P::TowelThumb, "jorv_towel_thumb_pardo.png", P::None, above(202, 144)),
     sprite(P::Towel, "jorv_towel_pardo.png", P::None, at(-198, 77), 0, hidden),
@@ -135,12 +143,11 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     sprite(P::CreamThmb, "jorv_cream_thmb_pardo.png", P::None, above(238, 132)),
     sprite(P::CreamUse, "jorv_cream_use_pardo.png", P::None, at(202, 1500)),
     sprite(P::Cream, "jorv_cream_pardo.png", P::None, at(430, 546), 0, hidden),
-    layer(P::ClockLayer, shown, S::Plain, 0),
+    closedLayer(P::ClockLayer),
     sprite(P::BlackBg, "jorv_black_bg_pardo.png", P::ClockLayer, at(384, 512)),
     sprite(P::Clock, "jorv_clock_pardo.png", P::ClockLayer, at(384, 512), 0, shown, 1, 255),
-    {P::ClockLabel, K::Label, "0 0 : 00", P::ClockLayer, at(384, 512), S::Mean, 1, 0, shown, keep, false, M::None},
-    {P::ClockLabel2, K::Label, "0 0 : 00", P::ClockLayer, at(384, 512), S::Mean, 1, 0, hidden, keep, false,
-     M::None},
+    label(P::ClockLabel, "0 0 : 00", shown),
+    label(P::ClockLabel2, "0 0 : 00", hidden),
     sprite(P::ScannerThmb, "jorv_scanner_thmb_pardo.png", P::None, above(238, 132)),
     sprite(P::Scanner, "jorv_scanner_pardo.png", P::None, at(202, 1500)),
     sprite(P::Light, "jorv_light_pardo.png", P::Scanner, at(215, 26)),
@@ -170,25 +177,10 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
 }};
 
 static_assert(surgery::rowsFollowTheirRoles(kPictures), "picture rows must follow the order of Pic");
+static_assert(surgery::parentsComeFirst(kPictures), "a parent's row must come before its children's");
 
 }  // namespace
 
 const std::array<PictureRow, kPicCount>& pictureTable() { return kPictures; }
-
-void startMotion(eng::Node* node, Motion motion) {
-    using namespace eng;
-    switch (motion) {
-    case Motion::None:
-        return;
-    case Motion::WaterFrames:
-        node->runAction(repeatForever(
-            animate(Animation{{"jorv_water_1_pardo.png", "jorv_water_2_pardo.png", "jorv_water_1_pardo.png"}, 0.1f, 1})));
-        return;
-    case Motion::CarrierFrames:
-        node->runAction(repeatForever(
-            animate(Animation{{"jorv_tool_pardo.png", "jorv_tool_2_pardo.png", "jorv_tool_pardo.png"}, 0.1f, 1})));
-        return;
-    }
-}
 
 }  // namespace finger

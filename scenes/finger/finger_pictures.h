@@ -1,16 +1,12 @@
 // The finger surgery's pictures as one table, a row per node in the order the
 // set-up makes them: kind, file, parent, place, scale, z-order and first
-// state. The scene builds every row in one loop and keeps the nodes by role;
+// state. The common builder makes every row and keeps the nodes by role;
 // runs of like pictures (drops, staples, sensors) are consecutive roles.
 #pragma once
 
 #include <array>
 
-#include "scenes/common/place.h"
-
-namespace eng {
-class Node;
-}  // namespace eng
+#include "scenes/common/picture_table.h"
 
 namespace finger {
 
@@ -51,33 +47,9 @@ constexpr int kPicCount = static_cast<int>(Pic::Count);
 // The k-th picture of a run that starts at first (k from 1).
 constexpr Pic nth(Pic first, int k) { return static_cast<Pic>(static_cast<int>(first) + k - 1); }
 
-enum class Kind { Sprite, Layer, Bar, Particles, Label };
-
-// Mean: the mean layout factor times the factor; PerAxis: each layout factor
-// times the factor; Plain: the factor alone (a closed popup layer).
-enum class ScaleKind { Mean, PerAxis, Plain };
-
-enum class Motion { None, WaterFrames, CarrierFrames };
-
-struct PictureRow {
-    Pic role;
-    Kind kind;
-    const char* file;
-    Pic parent;  // None: the scene layer
-    surgery::Place place;
-    ScaleKind scaleKind;
-    float factor;
-    int z;
-    bool shown;
-    int opacity;  // -1: left as made
-    bool flippedX;
-    Motion motion;
-};
+using PictureRow = surgery::PictureRowOf<Pic, surgery::NoMotion>;
 
 // Every node of the scene, in the order they are made.
 const std::array<PictureRow, kPicCount>& pictureTable();
-
-// Starts the endless motion of a row on its node.
-void startMotion(eng::Node* node, Motion motion);
 
 }  // namespace finger

@@ -30,30 +30,12 @@ constexpr float kTapPoints[14][2] = {
     {577, 383}, {512, 425}, {568, 484}, {529, 587}, {536, 546}, {660, 489}, {605, 307},
 };
 
-std::shared_ptr<eng::Node> makeNode(const PictureRow& row) {
-    switch (row.kind) {
-    case Kind::Layer:
-        return eng::Layer::create();
-    case Kind::Bar: {
-        auto bar = eng::ProgressBar::create(row.file);
-        bar->setMidpoint({1, 0});
-        bar->setPercentage(0);
-        return bar;
-    }
-    case Kind::Particles:
-        return eng::ParticleSystem::create(row.file);
-    case Kind::Label: {
-        auto label = eng::Label::createWithTTF(row.file, "Marker Felt.ttf", kClockFontSize, eng::Size(),
-                                               eng::HAlign::Left, eng::VAlign::Top);
-        label->setTextColor({0, 0, 255, 255});
-        return label;
-    }
-    case Kind::Sprite:
-        break;
-    }
-    auto sprite = eng::Sprite::create(row.file);
-    sprite->setFlippedX(row.flippedX);
-    return sprite;
+// The clock's labels: blue, left-aligned, in the clock's font.
+eng::NodePtr makeClockLabel(const PictureRow& row) {
+    auto label = eng::Label::createWithTTF(row.look.file, "Marker Felt.ttf", kClockFontSize, eng::Size(),
+                                           eng::HAlign::Left, eng::VAlign::Top);
+    label->setTextColor({0, 0, 255, 255});
+    return label;
 }
 
 }  // namespace
@@ -68,31 +50,16 @@ bool Finger_Surgery::init() {
     clockUnits_ = clockTens_ = 0;
     buildPictures();
     writeTapPoints();
-    arrowCome(1);
+    arrowCome(kTapOldGlovePeel);
     installTouchListener();
     surgery::installBackKey(this, picture(finger::Pic::LevelBtn));
     return true;
 }
 
 void Finger_Surgery::buildPictures() {
-    for (const PictureRow& row : pictureTable()) {
-        std::shared_ptr<eng::Node> node = makeNode(row);
-        if (row.kind == Kind::Layer) {
-            if (row.scaleKind == ScaleKind::Plain) node->setScale(row.factor);
-        } else {
-            node->setPosition(row.place.laidOut());
-            if (row.scaleKind == ScaleKind::Mean) node->setScale(layout::scale(row.factor));
-            if (row.scaleKind == ScaleKind::PerAxis)
-                node->setScale(layout::factorX() * row.factor, layout::factorY() * row.factor);
-            if (row.scaleKind == ScaleKind::Plain) node->setScale(row.factor);
-        }
-        if (row.opacity >= 0) node->setOpacity(static_cast<uint8_t>(row.opacity));
-        node->setVisible(row.shown);
-        eng::Node* parent = row.parent == Pic::None ? this : pic(row.parent);
-        parent->addChild(node, row.z);
-        pics_[static_cast<size_t>(row.role)] = node.get();
-        startMotion(node.get(), row.motion);
-    }
+    surgery::PictureHooks<PictureRow> hooks;
+    hooks.makeOwn = makeClockLabel;
+    surgery::buildPictureTable(this, pictureTable(), pics_, hooks);
     meter_.attach(pic(Pic::ProgressBack), progressBar());
     pic(Pic::Stiching1)->setOpacity(255);
     pic(Pic::SteplerHandle)->setAnchorPoint({1, 0.5f});

@@ -52,17 +52,17 @@ constexpr PickUp kPickUps[] = {
 
 // Every rub step's release restarts its hint.
 constexpr Return kReturns[] = {
-    {kWaterHeld, Pic::Water1, Pic::None, 1, true},
-    {kTowelHeld, Pic::Towel, Pic::TowelThumb, 2, true},
-    {kOintmentHeld, Pic::OintmantUse, Pic::OintmantThmb, 3, false},
-    {kCottonLiquidHeld, Pic::Cotton, Pic::None, 3, false},
-    {kCottonBloodHeld, Pic::Cotton, Pic::None, 4, false},
-    {kRemoteHeld, Pic::Remot, Pic::RemotThmb, 5, false},
-    {kDirtHeld, Pic::Cotton, Pic::None, 6, false},
-    {kScissorsHeld, Pic::SciccerUse, Pic::Sciccer, 7, false},
-    {kStaplerHeld, Pic::SteplerUse, Pic::SteplerThmb, 8, false},
-    {kCreamHeld, Pic::CreamUse, Pic::CreamThmb, 9, false},
-    {kScannerHeld, Pic::Scanner, Pic::ScannerThmb, 9, false},
+    {kWaterHeld, Pic::Water1, Pic::None, kHintWater, true},
+    {kTowelHeld, Pic::Towel, Pic::TowelThumb, kHintTowel, true},
+    {kOintmentHeld, Pic::OintmantUse, Pic::OintmantThmb, kHintOntoLiquid, false},
+    {kCottonLiquidHeld, Pic::Cotton, Pic::None, kHintOntoLiquid, false},
+    {kCottonBloodHeld, Pic::Cotton, Pic::None, kHintCottonOnBlood, false},
+    {kRemoteHeld, Pic::Remot, Pic::RemotThmb, kHintClampRemote, false},
+    {kDirtHeld, Pic::Cotton, Pic::None, kHintCottonOnDirt, false},
+    {kScissorsHeld, Pic::SciccerUse, Pic::Sciccer, kHintScissors, false},
+    {kStaplerHeld, Pic::SteplerUse, Pic::SteplerThmb, kHintStapler, false},
+    {kCreamHeld, Pic::CreamUse, Pic::CreamThmb, kHintCreamScanner, false},
+    {kScannerHeld, Pic::Scanner, Pic::ScannerThmb, kHintCreamScanner, false},
     {kGloveHeld, Pic::GloveNewAni1, Pic::GloveThmb, kNewGloveHint, false},
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/action.h"
 #include "scenes/common/tool_offer.h"
+#include "scenes/hand/hand_hints.h"
 
 using hand::Pic;
 
@@ -57,7 +58,7 @@ void handSurgery::woundClosed() {
     clock_.closeAfter(9.5f);
     onHost(10.5f, [this] { unlock(); });
     later(&handSurgery::dustBinCome, 10.5f, "dustBinCome");
-    hintAfter(11, 9);
+    hintAfter(11, hand::kDragDressingIntoBin);
 }
 
 void handSurgery::pickBandageOff() { itemPickUp("pick_up_tool.mp3", hand::kBandageOffHeld, Pic::BandageInHand); }
@@ -74,7 +75,7 @@ void handSurgery::bandageOffMove() {
     s_.stageAndCounter(hand::kCottonOffWait, 0);
     onHost(2.5f, [this] { unlock(); });
     later(&handSurgery::dustBinCome, 2.5f, "dustBinCome");
-    hintAfter(3, 9);
+    hintAfter(3, hand::kDragDressingIntoBin);
 }
 
 void handSurgery::pickCottonOff() { itemPickUp("pick_up_tool.mp3", hand::kCottonOffHeld, Pic::CottonInHand); }
@@ -91,5 +92,5 @@ void handSurgery::cottonOffMove() {
     s_.stageAndCounter(hand::kNewGloveWait, 0);
     later(&handSurgery::toolComplete, 1.5f, "toolComplete");
     later(&handSurgery::toolCome, 2.5f, "toolCome");
-    hintAfter(3.5f, 10);
+    hintAfter(3.5f, hand::kDragGloveOntoHand);
 }

@@ -6,6 +6,7 @@
 
 #include "app/layout.h"
 #include "engine/action.h"
+#include "scenes/hand/hand_hints.h"
 
 using hand::Pic;
 
@@ -63,7 +64,7 @@ void handSurgery::germsGone() {
         eng::delay(1.5f),
         eng::spawn(eng::scaleTo(1, 0.0f), eng::callFunc([this] { playEffect("pop_up_close.mp3"); }))));
     later(&handSurgery::toolCome, 2.5f, "toolCome");
-    hintAfter(3.5f, 8);
+    hintAfter(3.5f, hand::kDragOntoCut);
 }
 
 void handSurgery::pickStapler() {
@@ -81,7 +82,7 @@ void handSurgery::staplerMove() {
     const eng::Vec2 front = kStaplerOnCut.laidOut();
     node(Pic::StaplerFront)->setPosition(front);
     node(Pic::StaplerBack)->setPosition(front + eng::Vec2(kHandleOffsetX, kHandleOffsetY));
-    HandIndication(4);
+    HandIndication(hand::kTapStapler);
 }
 
 void handSurgery::tapStapler() {
@@ -116,5 +117,5 @@ void handSurgery::staplesDone() {
     later(&handSurgery::toolComplete, 0.5f, "toolComplete");
     later(&handSurgery::toolCome, 2, "toolCome");
     node(Pic::BagSensor)->setPosition(hand::kCutPlace.laidOut());
-    hintAfter(3, 8);
+    hintAfter(3, hand::kDragOntoCut);
 }

@@ -8,6 +8,7 @@
 #include "engine/action.h"
 #include "scenes/common/scene_buttons.h"
 #include "scenes/common/tool_offer.h"
+#include "scenes/hand/hand_hints.h"
 
 using hand::Pic;
 
@@ -28,7 +29,7 @@ void handSurgery::newGloveMove() {
     s_.stage = hand::kNewGloveTap1;
     node(Pic::NewGloveThumb)->setVisible(false);
     node(Pic::NewGlovePiece1)->setVisible(true);
-    HandIndication(6);
+    HandIndication(hand::kTapNewGlove1);
     surgery::slidePlate(node(Pic::ToolPlate), 0.5f, 1, hand::kPlateOut.laidOut());
     onHost(0.5f, [this] { unlock(); });
 }
@@ -39,7 +40,7 @@ void handSurgery::newGloveTap1() {
     parkTapPointer();
     node(Pic::NewGlovePiece2)->setVisible(true);
     s_.stage = hand::kNewGloveTap2;
-    HandIndication(7);
+    HandIndication(hand::kTapNewGlove2);
     onHost(0.5f, [this] { unlock(); });
 }
 
@@ -63,7 +64,7 @@ void handSurgery::pickNewGadget() {
     node(Pic::GadgetCloseUp)->runAction(eng::sequence(
         eng::delay(1.5f), eng::spawn(eng::scaleTo(1, 1.0f), eng::callFunc([this] { playEffect("popup_open.mp3"); }))));
     onHost(2.5f, [this] { unlock(); });
-    HandIndication(8);
+    HandIndication(hand::kTapLeftBelt);
 }
 
 void handSurgery::tapLeftBelt() {
@@ -72,7 +73,7 @@ void handSurgery::tapLeftBelt() {
     parkTapPointer();
     s_.stage = hand::kRightBeltTap;
     node(Pic::LeftBeltOpen)->setPosition(layout::point(377.999176f, 533.633789f));
-    HandIndication(9);
+    HandIndication(hand::kTapRightBelt);
     onHost(0.5f, [this] { unlock(); });
 }
 

@@ -9,6 +9,35 @@ namespace hand {
 inline constexpr surgery::Place kPlateStart{277.199219f, 55.887573f};
 inline constexpr surgery::Place kBinTarget{182.399292f, 409.239502f};
 
+// The drag hints (HandOneWay, hintAfter), by their index in kDragHints.
+enum DragHintId : int {
+    kDragScannerOntoGadget = 0,
+    kDragPartIntoBin = 1,
+    kDragOldGloveIntoBin = 2,
+    kDragBagTopOff = 3,
+    kDragCubeIntoBag = 4,
+    kDragBagTopBack = 5,
+    kDragSprayOntoStain = 6,
+    kDragPencilOntoInjury = 7,
+    kDragOntoCut = 8,  // the stapler, the cotton and the bandage
+    kDragDressingIntoBin = 9,
+    kDragGloveOntoHand = 10,
+    kDragIceBagOntoHand = 11,
+};
+// The tap hints (HandIndication), by their k in kTapHints.
+enum TapHintId : int {
+    kTapPeel1 = 0,
+    kTapPeel2 = 1,
+    kTapPeel3 = 2,
+    kTapNewGadgetThumb = 3,
+    kTapStapler = 4,
+    kTapNewGlove1 = 6,
+    kTapNewGlove2 = 7,
+    kTapLeftBelt = 8,
+    kTapRightBelt = 9,
+    kTapCut = 10,
+};
+
 // Drag hint k: where the hint hand glides from and to; turns sets the angle.
 inline constexpr surgery::DragHint kDragHints[] = {
     /* 0 */ {kPlateStart, {515.999084f, 283.042358f}},
@@ -27,22 +56,22 @@ inline constexpr surgery::DragHint kDragHints[] = {
 inline constexpr int kDragHintCount = static_cast<int>(sizeof kDragHints / sizeof kDragHints[0]);
 
 struct TapHintRow {
-    int k;
+    TapHintId k;
     surgery::TapHint hint;
 };
 
 // Tap hint k: the pointer's place, the wait before each pulse, its angle.
 inline constexpr TapHintRow kTapHints[] = {
-    {0, {{523.199158f, 167.66217f}, 2.5f}},
-    {1, {{519.599121f, 347.042328f}, 0.5f}},
-    {2, {{579.599121f, 495.774689f}, 0.5f}},
-    {3, {{232.79924f, 61.296001f, 0, 30}, 0.5f}},
-    {4, {{400.799164f, 345.239532f}, 0.5f, true, 180}},
-    {6, {{520, 540}, 0.5f, true, 0}},
-    {7, {{524, 333}, 0.5f}},
-    {8, {{281.999237f, 649.014038f}, 2.5f, true, 180}},
-    {9, {{281.999237f, 319.014038f}, 0.5f}},
-    {10, {{530, 370}, 0.5f, true, 0}},
+    {kTapPeel1, {{523.199158f, 167.66217f}, 2.5f}},
+    {kTapPeel2, {{519.599121f, 347.042328f}, 0.5f}},
+    {kTapPeel3, {{579.599121f, 495.774689f}, 0.5f}},
+    {kTapNewGadgetThumb, {{232.79924f, 61.296001f, 0, 30}, 0.5f}},
+    {kTapStapler, {{400.799164f, 345.239532f}, 0.5f, true, 180}},
+    {kTapNewGlove1, {{520, 540}, 0.5f, true, 0}},
+    {kTapNewGlove2, {{524, 333}, 0.5f}},
+    {kTapLeftBelt, {{281.999237f, 649.014038f}, 2.5f, true, 180}},
+    {kTapRightBelt, {{281.999237f, 319.014038f}, 0.5f}},
+    {kTapCut, {{530, 370}, 0.5f, true, 0}},
 };
 
 }  // namespace hand

@@ -8,6 +8,7 @@
 #include "engine/action.h"
 #include "scenes/common/hints.h"
 #include "scenes/common/tool_offer.h"
+#include "scenes/hand/hand_hints.h"
 
 using hand::Pic;
 
@@ -39,7 +40,7 @@ void handSurgery::iceBagMove() {
         eng::delay(1), eng::spawn(eng::scaleTo(1, 1.0f), eng::callFunc([this] { playEffect("popup_open.mp3"); })),
         eng::callFunc([onHand] { onHand->setVisible(false); })));
     surgery::afterDelay(node(Pic::HintHand), 2.5f, [this] {
-        HandOneWay(3);
+        HandOneWay(hand::kDragBagTopOff);
         unlock();
     });
 }
@@ -63,7 +64,7 @@ void handSurgery::topOffMove() {
         node(nth(Pic::IceCube1, k))
             ->runAction(eng::sequence(eng::delay(1), eng::show(),
                                       eng::moveTo(1, hand::kCubePlatePlaces[k - 1].laidOut())));
-    hintAfter(2, 4);
+    hintAfter(2, hand::kDragCubeIntoBag);
 }
 
 void handSurgery::pickIceCube() {
@@ -118,5 +119,5 @@ void handSurgery::topBackMove() {
         eng::spawn(eng::moveTo(1, layout::point(151, 194)), eng::callFunc([this] { playEffect("star_flying.mp3"); })),
         eng::callFunc([this] { unlock(); })));
     node(Pic::Nozzle)->runAction(eng::sequence(eng::delay(11), eng::moveTo(1, layout::point(152, 82))));
-    hintAfter(12, 6);
+    hintAfter(12, hand::kDragSprayOntoStain);
 }

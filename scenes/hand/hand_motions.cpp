@@ -36,7 +36,7 @@ eng::ActionPtr endlessMotion(const PictureRow& row) {
     case Motion::RingTurn:
         return eng::repeatForever(eng::rotateBy(3, 360));
     case Motion::GermPath:
-        if (row.germ >= 1 && row.germ <= 5) return germPath(kGermPaths[row.germ - 1]);
+        if (row.motionArg >= 1 && row.motionArg <= 5) return germPath(kGermPaths[row.motionArg - 1]);
         return nullptr;
     case Motion::None:
         break;

@@ -6,10 +6,9 @@
 
 #include "engine/action.h"
 #include "scenes/common/place.h"
+#include "scenes/hand/hand_pictures.h"
 
 namespace hand {
-
-struct PictureRow;
 
 struct GermPath {
     // What runs beside the move of each half.

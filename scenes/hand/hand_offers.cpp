@@ -28,14 +28,14 @@ struct OfferRow {
 };
 
 const OfferRow kOffers[] = {
-    {hand::kScannerWait, Pic::ScannerThumb, {158, 80}, {false, 0}},
-    {hand::kIceBagWait, Pic::IceBagThumb, {155, 80}, {false, 11}},
-    {hand::kPencilWait, Pic::PencilThumb, {154, 60}, {false, 7}},
-    {hand::kStaplerWait, Pic::StaplerThumb, {156, 70}, {false, 8}},
-    {hand::kCottonWait, Pic::CottonThumb, {155, 70}, {false, 8}},
-    {hand::kBandageWait, Pic::BandageThumb, {153, 65}, {false, 8}},
-    {hand::kNewGloveWait, Pic::NewGloveThumb, {148, 60}, {false, 10}},
-    {hand::kNewGadgetWait, Pic::NewGadgetThumb, {155, 75}, {true, 3}},
+    {hand::kScannerWait, Pic::ScannerThumb, {158, 80}, {false, hand::kDragScannerOntoGadget}},
+    {hand::kIceBagWait, Pic::IceBagThumb, {155, 80}, {false, hand::kDragIceBagOntoHand}},
+    {hand::kPencilWait, Pic::PencilThumb, {154, 60}, {false, hand::kDragPencilOntoInjury}},
+    {hand::kStaplerWait, Pic::StaplerThumb, {156, 70}, {false, hand::kDragOntoCut}},
+    {hand::kCottonWait, Pic::CottonThumb, {155, 70}, {false, hand::kDragOntoCut}},
+    {hand::kBandageWait, Pic::BandageThumb, {153, 65}, {false, hand::kDragOntoCut}},
+    {hand::kNewGloveWait, Pic::NewGloveThumb, {148, 60}, {false, hand::kDragGloveOntoHand}},
+    {hand::kNewGadgetWait, Pic::NewGadgetThumb, {155, 75}, {true, hand::kTapNewGadgetThumb}},
 };
 
 }  // namespace

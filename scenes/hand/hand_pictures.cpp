@@ -41,21 +41,19 @@ constexpr PictureRow kGadgetCloseUpRows[] = {
     picture(Pic::GadgetBackdrop, "popup_frame_back_dovel.png").at(kCentre),
     picture(Pic::GadgetFrame, "popup_frame_dovel.png").at(kCentre),
     picture(Pic::CloseUpHand, "popup_frame_hand_dovel.png").at(kCentre),
-    picture(Pic::LeftBeltOpen, "popup_frame_hand_left_belt_open_dovel.png").at(382.799194f, 657.12677f).scaled(1, 0.8f),
+    picture(Pic::LeftBeltOpen, "popup_frame_hand_left_belt_open_dovel.png").at(382.799194f, 657.12677f)
+        .perAxis(1, 0.8f),
     picture(Pic::RightBeltOpen, "popup_frame_hand_right_belt_open_dovel.png").at(382.799194f, 298.366333f),
     picture(Pic::LeftBeltClosed, "popup_frame_hand_left_belt_close_dovel.png").at(386.39917f, 534.535217f).hidden(),
     picture(Pic::RightBeltClosed, "popup_frame_hand_right_belt_close_dovel.png").at(386.39917f, 416.450745f).hidden(),
 };
 
-template <size_t N>
-constexpr RowSpan span(const PictureRow (&rows)[N]) {
-    return {rows, N};
-}
+using surgery::Make;
 
-constexpr PictureRow closeUp(Pic role, RowSpan rows) {
-    PictureRow r = picture(role, "", Build::CloseUp).scaled(0);
-    r.children = rows;
-    return r;
+// A close-up: a layer of its own, closed (scale 0), holding its rows.
+template <size_t N>
+constexpr PictureRow closeUp(Pic role, const PictureRow (&rows)[N]) {
+    return picture(role, "", Make::Layer).scaled(0).holding(rows);
 }
 
 constexpr PictureRow kSceneRows[] = {
@@ -90,17 +88,17 @@ constexpr PictureRow kSceneRows[] = {
     picture(Pic::NewGlovePiece2, "new_gloves_ani_2_dovel.png").at(kGlovePlace).hidden(),
     picture(Pic::NewGlovePiece3, "new_gloves_ani_3_dovel.png").at(kGlovePlace).hidden(),
     picture(Pic::Gadget, "gadget_ani_1_dovel.png").at(kGadgetPlace),
-    picture(Pic::GadgetXray, "gadget_ani_2_dovel.png").at(kGadgetPlace).opacityFlag(0),
+    picture(Pic::GadgetXray, "gadget_ani_2_dovel.png").at(kGadgetPlace).opacity(0),
     picture(Pic::OldPart1, "gadget_ani_3_part_1_dovel.png").at(293.999237f, 208.225494f).scaled(0),
     picture(Pic::OldPart2, "gadget_ani_3_part_2_dovel.png").at(543.59906f, 250.59169f).scaled(0),
     picture(Pic::BinFront, "dustbin_front_dovel.png").at(kBinWaiting),
     picture(Pic::Carrier, "tool_1_dovel.png").at(151, 1200).animated("tool_2_dovel.png"),
     picture(Pic::ScannerThumb, "lasser_tool_thumb_dovel.png").at(158, 1120),
     picture(Pic::ScannerInHand, "lasser_tool_use_dovel.png").hidden(),
-    picture(Pic::Beam, "lasser_tool_use_ani_dovel.png").scaled(0.5f, 1).hidden().anchor(1, 0.25f),
+    picture(Pic::Beam, "lasser_tool_use_ani_dovel.png").perAxis(0.5f, 1).hidden().anchor(1, 0.25f),
     picture(Pic::IceBagThumb, "ice_bag_thumb_dovel.png").at(155, 1120),
     picture(Pic::IceBagOnHand, "ice_bag_use_dovel.png").at(422.39917f, 230.760696f).hidden(),
-    closeUp(Pic::IceCloseUp, span(kIceCloseUpRows)),
+    closeUp(Pic::IceCloseUp, kIceCloseUpRows),
     picture(Pic::SprayRobot, "spray_tool_robbot_dovel.png").at(151, 1200).animated("spray_tool_robbot_2_dovel.png"),
     picture(Pic::Nozzle, "spray_use_1_dovel.png").at(152, 1088),
     picture(Pic::PencilThumb, "laser_pencil_thumb_dovel.png").at(154, 1140),
@@ -116,23 +114,23 @@ constexpr PictureRow kSceneRows[] = {
     picture(Pic::NewGadgetThumb, "new_gadget._thumb_dovel.png").at(155, 1125),
     picture(Pic::NewGadget, "new_gadget_dovel.png").at(418.799164f, 201.014267f).hidden(),
     picture(Pic::ProgressBack, "progress_back_dovel.png").at(kProgressAway),
-    picture(Pic::ProgressBar, "progress_front_dovel.png", Build::Bar).at(kProgressShown),
-    picture(Pic::ClockLayer, "", Build::ClockLayer).scaled(0),
-    closeUp(Pic::GermCloseUp, span(kGermCloseUpRows)),
-    closeUp(Pic::GadgetCloseUp, span(kGadgetCloseUpRows)),
+    picture(Pic::ProgressBar, "progress_front_dovel.png", Make::Bar).midpoint(1, 0).changeRate(0, 1).at(kProgressShown),
+    picture(Pic::ClockLayer, "", Make::Own).scaled(0),
+    closeUp(Pic::GermCloseUp, kGermCloseUpRows),
+    closeUp(Pic::GadgetCloseUp, kGadgetCloseUpRows),
     picture(Pic::HintHand, "hand_dovel.png").at(1200, 123).hidden(),
     picture(Pic::TapPointer, "hand_dovel.png").hidden(),
     picture(Pic::TipSensor, "Indicator_use_dovel.png").hidden(),
     picture(Pic::GloveSensor, "Indicator_use_dovel.png").at(kCentre).scaled(2).hidden(),
     picture(Pic::BinMouth, "Indicator_use_dovel.png").at(85.199348f, 258.704346f).hidden(),
     picture(Pic::DelayHost, "Indicator_use_dovel.png").hidden(),
-    picture(Pic::SprayMist, "spray.plist", Build::Particles).hidden().turned(270),
-    picture(Pic::PencilSparks, "Drill_teeth_c.plist", Build::Particles).hidden(),
-    picture(Pic::GermBurst, "Multi_germs.plist", Build::Particles).scaled(3).hidden(),
+    picture(Pic::SprayMist, "spray.plist", Make::Particles).hidden().turned(270),
+    picture(Pic::PencilSparks, "Drill_teeth_c.plist", Make::Particles).hidden(),
+    picture(Pic::GermBurst, "Multi_germs.plist", Make::Particles).scaled(3).hidden(),
 };
 
 }  // namespace
 
-RowSpan sceneRows() { return span(kSceneRows); }
+RowSpan sceneRows() { return {kSceneRows, sizeof kSceneRows / sizeof kSceneRows[0]}; }
 
 }  // namespace hand

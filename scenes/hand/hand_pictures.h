@@ -1,13 +1,13 @@
 // The hand surgery's picture table: every picture, close-up layer, meter and
 // particle system the scene makes at set-up, in drawing order (scripts and
 // tests address pictures by file and count in this order). Each close-up is a
-// layer of its own whose rows are built by the same loop into that layer.
+// layer of its own whose rows the common builder makes into that layer.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "scenes/common/place.h"
+#include "scenes/common/picture_table.h"
 
 namespace hand {
 
@@ -42,80 +42,20 @@ constexpr int kPictureCount = static_cast<int>(Pic::Count);
 // The n-th (1-based) role of a numbered run, e.g. nth(Pic::Staple1, 3).
 constexpr Pic nth(Pic first, int n) { return static_cast<Pic>(static_cast<int>(first) + n - 1); }
 
-enum class Build : uint8_t { Picture, Animated, Bar, CloseUp, ClockLayer, Particles };
-
 // Endless motions some rows start at set-up.
 enum class Motion : uint8_t { None, SpotPulse, RingTurn, GermPath };
 
-struct PictureRow;
+// GermPath rows name their germ (1..5) as the motion's argument.
+using PictureRow = surgery::PictureRowOf<Pic, Motion>;
+
 struct RowSpan {
     const PictureRow* rows = nullptr;
     size_t count = 0;
 };
 
-struct PictureRow {
-    Pic role = Pic::Count;
-    Build build = Build::Picture;
-    const char* file = "";
-    const char* secondFrame = nullptr;  // animated rows: file, second, file at 0.1 s
-    bool placed = false;                // unplaced rows stay at (0, 0)
-    surgery::Place place;
-    float scaleX = 1, scaleY = 1;       // times the layout factors' mean
-    bool visible = true;
-    uint8_t opacity = 255;
-    bool anchored = false;
-    float anchorX = 0.5f, anchorY = 0.5f;
-    float rotation = 0;
-    int tag = -1;                       // -1: the engine's default
-    Motion motion = Motion::None;
-    int germ = 0;                       // GermPath rows: which germ (1..5)
-    RowSpan children;                   // CloseUp rows: the layer's own rows
-
-    constexpr PictureRow at(float x, float y) const {
-        PictureRow r = *this;
-        r.placed = true;
-        r.place = {x, y, 0, 0};
-        return r;
-    }
-    constexpr PictureRow at(surgery::Place p) const { return at(p.x, p.y); }
-    constexpr PictureRow scaled(float k) const { return scaled(k, k); }
-    constexpr PictureRow scaled(float kx, float ky) const {
-        PictureRow r = *this;
-        r.scaleX = kx;
-        r.scaleY = ky;
-        return r;
-    }
-    constexpr PictureRow hidden() const { PictureRow r = *this; r.visible = false; return r; }
-    constexpr PictureRow opacityFlag(uint8_t o) const { PictureRow r = *this; r.opacity = o; return r; }
-    constexpr PictureRow anchor(float x, float y) const {
-        PictureRow r = *this;
-        r.anchored = true;
-        r.anchorX = x;
-        r.anchorY = y;
-        return r;
-    }
-    constexpr PictureRow turned(float degrees) const { PictureRow r = *this; r.rotation = degrees; return r; }
-    constexpr PictureRow tagged(int t) const { PictureRow r = *this; r.tag = t; return r; }
-    constexpr PictureRow moving(Motion m, int germNumber = 0) const {
-        PictureRow r = *this;
-        r.motion = m;
-        r.germ = germNumber;
-        return r;
-    }
-    constexpr PictureRow animated(const char* second) const {
-        PictureRow r = *this;
-        r.build = Build::Animated;
-        r.secondFrame = second;
-        return r;
-    }
-};
-
-constexpr PictureRow picture(Pic role, const char* file, Build build = Build::Picture) {
-    PictureRow r;
-    r.role = role;
-    r.file = file;
-    r.build = build;
-    return r;
+// Every hand picture is given its layout scale, visibility and opacity.
+constexpr PictureRow picture(Pic role, const char* file, surgery::Make make = surgery::Make::Picture) {
+    return surgery::pictureRow<PictureRow>(role, file, make).opacity(255);
 }
 
 // Places several rows and steps share.

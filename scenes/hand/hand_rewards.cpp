@@ -5,6 +5,7 @@
 
 #include "engine/action.h"
 #include "scenes/common/praise.h"
+#include "scenes/hand/hand_hints.h"
 
 using hand::Pic;
 
@@ -33,14 +34,14 @@ void handSurgery::GadgetMove() {
     later(&handSurgery::dustBinOut, 1, "dustBinOut");
     later(&handSurgery::toolComplete, 1, "toolComplete");
     onHost(2, [this] { unlock(); });
-    HandIndication(0);
+    HandIndication(hand::kTapPeel1);
     s_.stage = hand::kPeelTap1;
 }
 
 void handSurgery::cottonMove() {
     s_.stageAndCounter(hand::kBandageWait, 0);
     later(&handSurgery::toolCome, 0.5f, "toolCome");
-    hintAfter(1.5f, 8);
+    hintAfter(1.5f, hand::kDragOntoCut);
 }
 
 void handSurgery::icePlateMove() {
@@ -53,5 +54,5 @@ void handSurgery::icePlateMove() {
                        unlock();
                    })),
         eng::hide()));
-    hintAfter(1.5f, 5);
+    hintAfter(1.5f, hand::kDragBagTopBack);
 }

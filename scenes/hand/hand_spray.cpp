@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "scenes/common/hints.h"
 #include "scenes/common/rub.h"
+#include "scenes/hand/hand_hints.h"
 
 using hand::Pic;
 
@@ -63,7 +64,7 @@ void handSurgery::endSpray() {
     nozzle->runAction(eng::sequence(eng::delay(1), eng::moveTo(1, layout::point(152, 1088))));
     later(&handSurgery::toolComplete, 1, "toolComplete");
     later(&handSurgery::toolCome, 3, "toolCome");
-    hintAfter(4, 7);
+    hintAfter(4, hand::kDragPencilOntoInjury);
 }
 
 void handSurgery::pickPencil() {
@@ -111,7 +112,7 @@ void handSurgery::endPencil() {
     toolExit(Pic::PencilInHand, Pic::PencilThumb);
     later(&handSurgery::toolComplete, 0.5f, "toolComplete");
     surgery::afterDelay(node(Pic::TapPointer), 1.5f, [this] {
-        HandIndication(10);
+        HandIndication(hand::kTapCut);
         unlock();
     });
 }

@@ -1,5 +1,5 @@
-// Set-up of the hand surgery: the picture table built by one loop (close-ups
-// into their own layers), the shared pieces wired to their pictures, the
+// Set-up of the hand surgery: the picture table built by the common builder
+// (close-ups into their own layers), the shared pieces wired to their pictures, the
 // listeners and the first offer; and the small helpers every step uses.
 #include "scenes/hand/hand_surgery.h"
 
@@ -37,56 +37,14 @@ bool handSurgery::init() {
     return true;
 }
 
-void handSurgery::buildPictures() { addRows(this, hand::sceneRows()); }
-
-void handSurgery::addRows(eng::Node* parent, hand::RowSpan rows) {
-    for (size_t i = 0; i < rows.count; ++i) {
-        const hand::PictureRow& row = rows.rows[i];
-        eng::NodePtr made = makeRow(row);
-        if (row.placed) made->setPosition(row.place.laidOut());
-        if (row.scaleX == row.scaleY)
-            made->setScale(layout::scale(row.scaleX));
-        else
-            made->setScale(row.scaleX * layout::factorX(), row.scaleY * layout::factorY());
-        if (row.anchored) made->setAnchorPoint({row.anchorX, row.anchorY});
-        made->setRotation(row.rotation);
-        made->setVisible(row.visible);
-        made->setOpacity(row.opacity);
-        if (row.tag != -1) made->setTag(row.tag);
-        if (eng::ActionPtr motion = hand::endlessMotion(row)) made->runAction(std::move(motion));
-        parent->addChild(made);
-        nodes_[static_cast<size_t>(row.role)] = made.get();
-    }
-}
-
-eng::NodePtr handSurgery::makeRow(const hand::PictureRow& row) {
-    switch (row.build) {
-    case hand::Build::Bar: {
-        auto bar = eng::ProgressBar::create(row.file);
-        bar->setMidpoint({1, 0});
-        bar->setBarChangeRate({0, 1});
-        bar->setPercentage(0);
-        return bar;
-    }
-    case hand::Build::CloseUp: {
-        auto layer = eng::Layer::create();
-        addRows(layer.get(), row.children);
-        return layer;
-    }
-    case hand::Build::ClockLayer:
-        return clock_.build();
-    case hand::Build::Particles:
-        return eng::ParticleSystem::create(row.file);
-    case hand::Build::Animated: {
-        auto robot = eng::Sprite::create(row.file);
-        eng::Animation frames{{row.file, row.secondFrame, row.file}, 0.1f, 1};
-        robot->runAction(eng::repeatForever(eng::animate(frames)));
-        return robot;
-    }
-    case hand::Build::Picture:
-        break;
-    }
-    return eng::Sprite::create(row.file);
+void handSurgery::buildPictures() {
+    surgery::PictureHooks<hand::PictureRow> hooks;
+    hooks.makeOwn = [this](const hand::PictureRow&) -> eng::NodePtr { return clock_.build(); };
+    hooks.startMotion = [](eng::Node* picture, const hand::PictureRow& row) {
+        if (eng::ActionPtr motion = hand::endlessMotion(row)) picture->runAction(std::move(motion));
+    };
+    const hand::RowSpan rows = hand::sceneRows();
+    surgery::buildPictureTable(this, rows.rows, rows.count, nodes_, hooks);
 }
 
 void handSurgery::wireSharedPieces() {

@@ -67,8 +67,6 @@ private:
 
     // set-up (hand_surgery.cpp)
     void buildPictures();
-    void addRows(eng::Node* parent, hand::RowSpan rows);
-    eng::NodePtr makeRow(const hand::PictureRow& row);
     void wireSharedPieces();
 
     // helpers (hand_surgery.cpp)

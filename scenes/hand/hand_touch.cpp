@@ -13,6 +13,7 @@
 #include "scenes/common/scene_touch.h"
 #include "scenes/common/tool_offer.h"
 #include "scenes/common/tool_return.h"
+#include "scenes/hand/hand_hints.h"
 
 using hand::Pic;
 
@@ -156,29 +157,35 @@ void handSurgery::runToolReturn() {
         Step before;
     };
     static const ReturnRow kReturns[] = {
-        {hand::kScannerHeld, hand::kScannerWait, true, Pic::ScannerInHand, false, {},
-         {Pic::ScannerInHand, kNone}, Pic::ScannerThumb, 0, &handSurgery::beforeScannerReturn},
-        {hand::kPartHeld, hand::kPartWait, false, kSelectedPart, false, {}, {kNone, kNone}, kNone, 1, nullptr},
-        {hand::kOldGloveHeld, hand::kOldGloveWait, false, Pic::OldGlove, false, {}, {kNone, kNone}, kNone, 2, nullptr},
-        {hand::kIceBagHeld, hand::kIceBagWait, false, Pic::IceBagThumb, false, {}, {kNone, kNone}, kNone, 11, nullptr},
-        {hand::kTopOffHeld, hand::kTopOffWait, false, Pic::BagTop, false, {}, {kNone, kNone}, kNone, 3, nullptr},
-        {hand::kTopBackHeld, hand::kTopBackWait, false, Pic::BagTop, false, {}, {kNone, kNone}, kNone, 5, nullptr},
-        {hand::kSprayHeld, hand::kSprayWait, true, Pic::SprayRobot, true, {151, 194}, {kNone, kNone}, kNone, 6,
-         &handSurgery::beforeSprayReturn},
+        {hand::kScannerHeld, hand::kScannerWait, true, Pic::ScannerInHand, false, {}, {Pic::ScannerInHand, kNone},
+         Pic::ScannerThumb, hand::kDragScannerOntoGadget, &handSurgery::beforeScannerReturn},
+        {hand::kPartHeld, hand::kPartWait, false, kSelectedPart, false, {}, {kNone, kNone}, kNone,
+         hand::kDragPartIntoBin, nullptr},
+        {hand::kOldGloveHeld, hand::kOldGloveWait, false, Pic::OldGlove, false, {}, {kNone, kNone}, kNone,
+         hand::kDragOldGloveIntoBin, nullptr},
+        {hand::kIceBagHeld, hand::kIceBagWait, false, Pic::IceBagThumb, false, {}, {kNone, kNone}, kNone,
+         hand::kDragIceBagOntoHand, nullptr},
+        {hand::kTopOffHeld, hand::kTopOffWait, false, Pic::BagTop, false, {}, {kNone, kNone}, kNone,
+         hand::kDragBagTopOff, nullptr},
+        {hand::kTopBackHeld, hand::kTopBackWait, false, Pic::BagTop, false, {}, {kNone, kNone}, kNone,
+         hand::kDragBagTopBack, nullptr},
+        {hand::kSprayHeld, hand::kSprayWait, true, Pic::SprayRobot, true, {151, 194}, {kNone, kNone}, kNone,
+         hand::kDragSprayOntoStain, &handSurgery::beforeSprayReturn},
         {hand::kPencilHeld, hand::kPencilWait, true, Pic::PencilInHand, false, {}, {Pic::PencilInHand, kNone},
-         Pic::PencilThumb, 7, &handSurgery::beforePencilReturn},
+         Pic::PencilThumb, hand::kDragPencilOntoInjury, &handSurgery::beforePencilReturn},
         {hand::kStaplerHeld, hand::kStaplerWait, true, Pic::StaplerFront, false, {},
-         {Pic::StaplerFront, Pic::StaplerBack}, Pic::StaplerThumb, 8, &handSurgery::beforeStaplerReturn},
+         {Pic::StaplerFront, Pic::StaplerBack}, Pic::StaplerThumb, hand::kDragOntoCut,
+         &handSurgery::beforeStaplerReturn},
         {hand::kCottonHeld, hand::kCottonWait, true, Pic::CottonInHand, true, {155, 70}, {Pic::CottonInHand, kNone},
-         Pic::CottonThumb, 8, nullptr},
-        {hand::kBandageHeld, hand::kBandageWait, true, Pic::BandageInHand, true, {153, 65},
-         {Pic::BandageInHand, kNone}, Pic::BandageThumb, 8, nullptr},
-        {hand::kBandageOffHeld, hand::kBandageOffWait, false, Pic::BandageInHand, false, {}, {kNone, kNone}, kNone, 9,
-         nullptr},
-        {hand::kCottonOffHeld, hand::kCottonOffWait, false, Pic::CottonInHand, false, {}, {kNone, kNone}, kNone, 9,
-         nullptr},
+         Pic::CottonThumb, hand::kDragOntoCut, nullptr},
+        {hand::kBandageHeld, hand::kBandageWait, true, Pic::BandageInHand, true, {153, 65}, {Pic::BandageInHand, kNone},
+         Pic::BandageThumb, hand::kDragOntoCut, nullptr},
+        {hand::kBandageOffHeld, hand::kBandageOffWait, false, Pic::BandageInHand, false, {}, {kNone, kNone}, kNone,
+         hand::kDragDressingIntoBin, nullptr},
+        {hand::kCottonOffHeld, hand::kCottonOffWait, false, Pic::CottonInHand, false, {}, {kNone, kNone}, kNone,
+         hand::kDragDressingIntoBin, nullptr},
         {hand::kNewGloveHeld, hand::kNewGloveWait, true, Pic::NewGloveThumb, true, {148, 60}, {kNone, kNone}, kNone,
-         10, nullptr},
+         hand::kDragGloveOntoHand, nullptr},
     };
     for (const ReturnRow& row : kReturns) {
         if (s_.stage != row.held) continue;

@@ -5,6 +5,7 @@
 
 #include "app/layout.h"
 #include "scenes/common/rub.h"
+#include "scenes/hand/hand_hints.h"
 
 using hand::Pic;
 
@@ -48,7 +49,7 @@ void handSurgery::endScan() {
     toolExit(Pic::ScannerInHand, Pic::ScannerThumb, [this] { unlock(); });
     later(&handSurgery::toolComplete, 0.5f, "toolComplete");
     later(&handSurgery::dustBinCome, 2, "dustBinCome");
-    hintAfter(2, 1);
+    hintAfter(2, hand::kDragPartIntoBin);
 }
 
 void handSurgery::pickOldPart() {
@@ -75,7 +76,7 @@ void handSurgery::partMove() {
         s_.stage = hand::kPartWait;
         if (s_.partsBinned <= 1) {
             unlock();
-            HandOneWay(1);
+            HandOneWay(hand::kDragPartIntoBin);
         } else if (s_.partsBinned == 2) {
             GadgetMove();
         }
@@ -87,7 +88,7 @@ void handSurgery::peelTap1() {
     playEffect("Xbutton.mp3");
     parkTapPointer();
     node(Pic::OldGlovePiece1)->setScale(0);
-    HandIndication(1);
+    HandIndication(hand::kTapPeel2);
     onHost(0.5f, [this] { unlock(); });
 }
 
@@ -96,7 +97,7 @@ void handSurgery::peelTap2() {
     parkTapPointer();
     node(Pic::OldGlovePiece2)->setScale(0);
     s_.stage = hand::kPeelTap3;
-    HandIndication(2);
+    HandIndication(hand::kTapPeel3);
     onHost(0.5f, [this] { unlock(); });
 }
 
@@ -108,7 +109,7 @@ void handSurgery::peelTap3() {
     s_.stage = hand::kOldGloveWait;
     later(&handSurgery::dustBinCome, 0.5f, "dustBinCome");
     onHost(0.5f, [this] { unlock(); });
-    hintAfter(1, 2);
+    hintAfter(1, hand::kDragOldGloveIntoBin);
 }
 
 void handSurgery::pickOldGlove() { itemPickUp("Xbutton.mp3", hand::kOldGloveHeld, Pic::OldGlove); }

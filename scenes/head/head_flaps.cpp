@@ -31,13 +31,13 @@ void Head_Surgery::skinTap() {
         pic(Pic::SecondFlap)->setVisible(true);
         sprite(Pic::FirstFlap)->setTexture("back_skin_22_quenor.png");
         sprite(Pic::SecondFlap)->setTexture("back_skin_2_front_quenor.png");
-        plateCome(9);
+        plateCome(head::kOfferFlaps2);
         return;
     }
     if (s_.skinTapStep == 1) {
         pic(Pic::FirstFlap)->setVisible(true);
         pic(Pic::SecondFlap)->setVisible(true);
-        plateCome(7);
+        plateCome(head::kOfferFlaps1);
     }
 }
 
@@ -77,10 +77,10 @@ void Head_Surgery::binFlaps(int pass) {
                                            callFunc([this, pass] {
                                                if (pass == 1) {
                                                    pic(Pic::PenThumb)->setPosition(P(head::kOnPlate.x, 1200));
-                                                   plateCome(8);
+                                                   plateCome(head::kOfferCut2);
                                                } else {
                                                    pic(Pic::PenThumb)->setPosition(P(head::kOnPlate.x, 2000.112907f));
-                                                   plateCome(10);
+                                                   plateCome(head::kOfferSpray);
                                                }
                                            })));
     pic(Pic::FlapThumb)->runAction(moveTo(0, pass == 1 ? P(148.599304f, 2000) : P(head::kToolsOutRight)));
@@ -100,5 +100,5 @@ void Head_Surgery::returnFlapTweezers(int pass) {
     }
     pic(Pic::FlapThumb)->stopAllActions();
     pic(Pic::FlapThumb)->runAction(sequence(delay(0.5f), show()));
-    handoneway(4);
+    handoneway(head::kHintOntoMarking);
 }

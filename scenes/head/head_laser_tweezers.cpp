@@ -74,7 +74,7 @@ void Head_Surgery::laserDone() {
     pic(Pic::LaserBeam)->setVisible(false);
     pic(Pic::LaserInHand)->runAction(sequence(callFunc([this] { playSound("tool_back.mp3"); }),
                                               moveTo(0.5f, P(head::kOnPlate)), hide(),
-                                              callFunc([this] { plateGo(4); })));
+                                              callFunc([this] { plateGo(head::kClearLaserThumb); })));
     stopLoop();
     park();
 }
@@ -87,7 +87,7 @@ void Head_Surgery::returnLaser() {
         pic(p)->setPosition(kLaserAside);
     }
     backToPlate(Pic::LaserInHand, Pic::LaserThumb);
-    handoneway(1);
+    handoneway(head::kHintLaser);
     // Locked a little longer than the thumbnail takes to come back.
     runAction(sequence(delay(0.6f), callFunc([this] { s_.laser = head::kReady; })));
 }
@@ -143,7 +143,7 @@ void Head_Surgery::binRightPiece() {
     pic(Pic::TweezersFront)->runAction(sequence(delay(1), callFunc([this] { playSound("tool_back.mp3"); }),
                                                 moveTo(0.5f, P(head::kToolsOutRight))));
     pic(Pic::TweezersBack)->runAction(sequence(delay(1), moveTo(0.5f, P(head::kToolsOutRight)),
-                                               callFunc([this] { plateCome(3); })));
+                                               callFunc([this] { plateCome(head::kOfferOintment); })));
 }
 
 void Head_Surgery::returnTweezers(int which) {
@@ -151,7 +151,7 @@ void Head_Surgery::returnTweezers(int which) {
     // Ready again for the same piece: the next pick-up is a tap on the tweezers.
     s_.tweezers = which == 0 ? head::kReady : head::kTweezersLeftBinned;
     s_.nextPiece = which;
-    handoneway(2);
+    handoneway(head::kHintTweezersToPiece);
     for (Pic half : {Pic::TweezersBack, Pic::TweezersFront}) pic(half)->runAction(moveTo(0.2f, P(head::kTweezersWait)));
     pic(route.ring)->setPosition(P(route.ringHome));
     pic(route.copy)->setPosition(P(route.home));

@@ -82,7 +82,7 @@ void Head_Surgery::traceMarker() {
     }));
     ending.push_back(moveTo(0.5f, P(head::kOnPlate)));
     ending.push_back(hide());
-    ending.push_back(callFunc([this] { plateGo(6); }));
+    ending.push_back(callFunc([this] { plateGo(head::kClearMarkerThumb); }));
     runPath(marker, kMarkerPath, std::move(ending));
     marker->runAction(sequence(delay(kBurstAfter),
                                callFunc([this] { burst("Pink_Star_Explosion_Particle.plist", {384, 512}); })));
@@ -110,7 +110,7 @@ void Head_Surgery::runCut(int cut) {
     }
     ending.push_back(moveTo(0.5f, P(head::kOnPlate)));
     ending.push_back(hide());
-    ending.push_back(callFunc([this, cut] { plateGo(static_cast<float>(6 + cut)); }));
+    ending.push_back(callFunc([this, cut] { plateGo(static_cast<float>(head::kClearMarkerThumb + cut)); }));
     runPath(pen, kPenPath, std::move(ending));
     const CutBurst& b = kCutBursts[cut - 1];
     pen->runAction(sequence(delay(kBurstAfter), callFunc([this, b] { burst(b.file, b.at); })));

@@ -18,19 +18,19 @@ using namespace eng;
 namespace head {
 
 const std::array<CarrierOffer, 13> kCarrierOffers{{
-    {kOfferLaser, 1, 1, Pic::LaserThumb, 1, 0, false, Lands::Nothing, 0},
-    {kOfferWipe, 3, 1, Pic::WipeThumb, 1.05f, 0, false, Lands::Nothing, 0},
-    {kOfferMarker, 4, 1, Pic::MarkerThumb, 1.05f, 0, false, Lands::Nothing, 0},
-    {kOfferCut1, 4, 1, Pic::PenThumb, 1.05f, 0, false, Lands::CutNumber, 1},
-    {kOfferFlaps1, 4, 1, Pic::FlapThumb, 1, 0, false, Lands::FlapPass, 1},
-    {kOfferCut2, 4, 1, Pic::PenThumb, 1.05f, 0, true, Lands::CutNumber, 2},
-    {kOfferFlaps2, 4, 1, Pic::FlapThumb, 1, 1200, true, Lands::FlapPass, 2},
-    {kOfferGadget, 4, 0.5f, Pic::GadgetThumb, 0.5f, 0, false, Lands::Nothing, 0},
-    {kOfferCut3, 4, 1, Pic::PenThumb, 1.05f, 1200, true, Lands::CutNumber, 3},
-    {kOfferPiece1, 7, 1, Pic::PieceThumb1, 1.05f, 0, false, Lands::Nothing, 0},
-    {kOfferPiece2, 8, 1, Pic::PieceThumb2, 1.05f, 0, false, Lands::Nothing, 0},
-    {kOfferPiece3, 9, 1, Pic::PieceThumb3, 1.05f, 0, false, Lands::Nothing, 0},
-    {kOfferPiece4, 10, 1, Pic::PieceThumb4, 1.05f, 0, false, Lands::Nothing, 0},
+    {kOfferLaser, kHintLaser, 1, Pic::LaserThumb, 1, 0, false, Lands::Nothing, 0},
+    {kOfferWipe, kHintOntoWound, 1, Pic::WipeThumb, 1.05f, 0, false, Lands::Nothing, 0},
+    {kOfferMarker, kHintOntoMarking, 1, Pic::MarkerThumb, 1.05f, 0, false, Lands::Nothing, 0},
+    {kOfferCut1, kHintOntoMarking, 1, Pic::PenThumb, 1.05f, 0, false, Lands::CutNumber, 1},
+    {kOfferFlaps1, kHintOntoMarking, 1, Pic::FlapThumb, 1, 0, false, Lands::FlapPass, 1},
+    {kOfferCut2, kHintOntoMarking, 1, Pic::PenThumb, 1.05f, 0, true, Lands::CutNumber, 2},
+    {kOfferFlaps2, kHintOntoMarking, 1, Pic::FlapThumb, 1, 1200, true, Lands::FlapPass, 2},
+    {kOfferGadget, kHintOntoMarking, 0.5f, Pic::GadgetThumb, 0.5f, 0, false, Lands::Nothing, 0},
+    {kOfferCut3, kHintOntoMarking, 1, Pic::PenThumb, 1.05f, 1200, true, Lands::CutNumber, 3},
+    {kOfferPiece1, kHintPiece1, 1, Pic::PieceThumb1, 1.05f, 0, false, Lands::Nothing, 0},
+    {kOfferPiece2, kHintPiece2, 1, Pic::PieceThumb2, 1.05f, 0, false, Lands::Nothing, 0},
+    {kOfferPiece3, kHintPiece3, 1, Pic::PieceThumb3, 1.05f, 0, false, Lands::Nothing, 0},
+    {kOfferPiece4, kHintPiece4, 1, Pic::PieceThumb4, 1.05f, 0, false, Lands::Nothing, 0},
 }};
 
 namespace {
@@ -73,7 +73,7 @@ int caseOf(float value, int last) {
 
 void Head_Surgery::plateCome(float offerCase) {
     playSound("tool_plate_come_go.mp3");
-    const int c = caseOf(offerCase, 16);
+    const int c = caseOf(offerCase, head::kOfferPiece4);
     if (c == 0) return;
     s_.offer = c;
     s_.landed = false;
@@ -82,7 +82,7 @@ void Head_Surgery::plateCome(float offerCase) {
     };
 
     if (c == head::kOfferTweezers) {
-        handoneway(2);
+        handoneway(head::kHintTweezersToPiece);
         for (Pic half : {Pic::TweezersBack, Pic::TweezersFront}) pic(half)->setVisible(true);
         pic(Pic::DustbinBack)->setGlobalZOrder(1);
         pic(Pic::DustbinBack)->setVisible(true);
@@ -95,7 +95,7 @@ void Head_Surgery::plateCome(float offerCase) {
     }
     if (c == head::kOfferOintment || c == head::kOfferSpray) {
         const bool ointment = c == head::kOfferOintment;
-        handoneway(ointment ? 3 : 6);
+        handoneway(ointment ? head::kHintOntoWound : head::kHintSpray);
         pic(ointment ? Pic::OintmentTube : Pic::SprayCan)
             ->runAction(sequence(delay(1), moveTo(1, P(ointment ? head::kHover : head::kSprayHover)),
                                  callFunc(arrived)));
@@ -120,38 +120,38 @@ void Head_Surgery::plateCome(float offerCase) {
 
 void Head_Surgery::plateGo(float goCase) {
     playSound("tool_plate_come_go.mp3");
-    const int c = caseOf(goCase, 9);
+    const int c = caseOf(goCase, head::kClearPenAfterCut3);
     if (c == 0) return;
-    if (c <= 3) {
-        pic(Pic::Carrier)->runAction(moveTo(c == 1 ? 1.0f : 0.5f, P(kCarrierUp)));
+    if (c <= head::kClearCarrierLate) {
+        pic(Pic::Carrier)->runAction(moveTo(c == head::kClearCarrierSlowly ? 1.0f : 0.5f, P(kCarrierUp)));
         return;
     }
     static const Pic kThumbs[] = {Pic::LaserThumb, Pic::WipeThumb, Pic::MarkerThumb,
                                   Pic::PenThumb,   Pic::PenThumb,  Pic::PenThumb};
-    Node* thumb = pic(kThumbs[c - 4]);
+    Node* thumb = pic(kThumbs[c - head::kClearLaserThumb]);
     thumb->setVisible(true);
     thumb->runAction(moveTo(0.5f, P(kThumbOut)));
     pic(Pic::Plate)->runAction(sequence(moveTo(0.5f, P(kPlateOut)), callFunc([this, c] {
         switch (c) {
-        case 4: plateCome(2); break;
-        case 5: plateCome(5); s_.offerState = 1; break;
-        case 6: plateCome(6); s_.offerState = 1; break;
-        case 7:
-        case 8:
+        case head::kClearLaserThumb: plateCome(head::kOfferTweezers); break;
+        case head::kClearWipeThumb: plateCome(head::kOfferMarker); s_.offerState = 1; break;
+        case head::kClearMarkerThumb: plateCome(head::kOfferCut1); s_.offerState = 1; break;
+        case head::kClearPenAfterCut1:
+        case head::kClearPenAfterCut2:
             s_.offerState = 1;
             s_.cut[0] = head::kSkinTapAwaited;
-            s_.skinTapStep = c == 7 ? 1 : 2;
-            handoneway(5);
+            s_.skinTapStep = c == head::kClearPenAfterCut1 ? 1 : 2;
+            handoneway(head::kHintTapBackSkin);
             break;
-        case 9: plateCome(13); s_.offerState = 1; break;
+        case head::kClearPenAfterCut3: plateCome(head::kOfferPiece1); s_.offerState = 1; break;
         default: break;
         }
     })));
 }
 
 void Head_Surgery::handoneway(int hint) {
-    if (hint < 1 || hint > 10) return;
-    if (hint == 5) {
+    if (hint < head::kHintLaser || hint > head::kHintPiece4) return;
+    if (hint == head::kHintTapBackSkin) {
         Node* hand = pic(Pic::HintHand);
         hand->setPosition(P(head::kTapPointer));
         hand->runAction(sequence(delay(0.5f), callFunc([hand] {
@@ -161,7 +161,7 @@ void Head_Surgery::handoneway(int hint) {
         return;
     }
     const head::HintRow& row = head::kHints[static_cast<size_t>(hint)];
-    const bool rightPiece = hint == 2 && s_.nextPiece == 1;
+    const bool rightPiece = hint == head::kHintTweezersToPiece && s_.nextPiece == 1;
     handoneway1(P(row.from), P(rightPiece ? head::kRightPieceHintEnd : row.to));
 }
 

@@ -28,7 +28,21 @@ struct CarrierOffer {
 };
 extern const std::array<CarrierOffer, 13> kCarrierOffers;
 
-// The hint hand's glides, by hint number (hint 5, the tap pointer, has only a point).
+// The hints (handoneway), by their row in kHints; the tap pointer's has only a point.
+enum HintId : int {
+    kHintLaser = 1,
+    kHintTweezersToPiece = 2,
+    kHintOntoWound = 3,     // the ointment, the scissors and the cotton
+    kHintOntoMarking = 4,   // the marker, the pen, the flap tweezers, the gadget
+    kHintTapBackSkin = 5,
+    kHintSpray = 6,
+    kHintPiece1 = 7,
+    kHintPiece2 = 8,
+    kHintPiece3 = 9,
+    kHintPiece4 = 10,
+};
+
+// The hint hand's glides, by hint number.
 struct HintRow {
     eng::Vec2 from, to;
 };

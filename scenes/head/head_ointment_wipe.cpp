@@ -36,7 +36,7 @@ void Head_Surgery::ointmentDone() {
     tube->runAction(sequence(delay(0.8f), callFunc([this] { playSound("tool_back.mp3"); }),
                              moveTo(1, P(head::kHover)), delay(0.5f), moveTo(0.5f, P(head::kBinOutFront)),
                              callFunc([this] {
-                                 plateCome(4);
+                                 plateCome(head::kOfferWipe);
                                  s_.offerState = 1;
                              })));
 }
@@ -44,7 +44,7 @@ void Head_Surgery::ointmentDone() {
 void Head_Surgery::returnOintment() {
     s_.ointment = head::kReady;
     pic(Pic::OintmentTube)->runAction(moveTo(0.5f, P(head::kHover)));
-    handoneway(3);
+    handoneway(head::kHintOntoWound);
 }
 
 void Head_Surgery::dragWipe() {
@@ -67,7 +67,7 @@ void Head_Surgery::wipeDone() {
     praiseAfter(0);
     pic(Pic::WipeInHand)->runAction(sequence(callFunc([this] { playSound("tool_back.mp3"); }),
                                              moveTo(0.5f, P(head::kOnPlate)), hide(),
-                                             callFunc([this] { plateGo(5); })));
+                                             callFunc([this] { plateGo(head::kClearWipeThumb); })));
     pic(Pic::BarBack)->runAction(moveTo(0.5f, P(kBarOut)));
     ProgressBar* meter = bar();
     meter->runAction(sequence(moveTo(0.5f, P(kBarOut)), callFunc([meter] { meter->setPercentage(0); })));

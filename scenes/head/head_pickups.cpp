@@ -19,7 +19,7 @@ void Head_Surgery::pickUpLaser() {
     pic(Pic::LaserInHand)->setVisible(true);
     pic(Pic::LaserInHand)->setPosition(touchPoint_);
     park();
-    sendCarrier(1);
+    sendCarrier(head::kClearCarrierSlowly);
     s_.loopId = playSound("x_ray_scan.mp3", true);
     Director::getInstance()->audio().pauseEffect(s_.loopId);
 }
@@ -52,7 +52,7 @@ void Head_Surgery::pickUpWipe() {
     pic(Pic::WipeThumb)->setVisible(false);
     pic(Pic::WipeInHand)->stopAllActions();
     pic(Pic::WipeInHand)->setVisible(true);
-    sendCarrier(2);
+    sendCarrier(head::kClearCarrier);
     pic(Pic::BarBack)->setVisible(true);
 }
 
@@ -65,7 +65,7 @@ void Head_Surgery::pickUpMarker() {
     pic(Pic::MarkerInHand)->stopAllActions();
     pic(Pic::MarkerInHand)->setVisible(true);
     pic(Pic::MarkerLine)->setVisible(true);
-    sendCarrier(2);
+    sendCarrier(head::kClearCarrier);
 }
 
 void Head_Surgery::pickUpPen() {
@@ -76,7 +76,7 @@ void Head_Surgery::pickUpPen() {
     Node* pen = pic(Pic::PenInHand);
     pen->stopAllActions();
     pen->setVisible(true);
-    sendCarrier(2);
+    sendCarrier(head::kClearCarrier);
     const int cut = s_.cutNumber;
     if (cut < 1 || cut > 3) return;
     s_.cut[static_cast<size_t>(cut - 1)] = head::kHeld;
@@ -100,7 +100,7 @@ void Head_Surgery::pickUpFlapTweezers() {
         pic(half)->stopAllActions();
         pic(half)->setVisible(true);
     }
-    sendCarrier(2);
+    sendCarrier(head::kClearCarrier);
     if (s_.flapPass == 2) {
         s_.flap[1] = head::kHeld;
         pic(Pic::FlapFront)->setPosition(touchPoint_);
@@ -133,7 +133,7 @@ void Head_Surgery::pickUpGadget() {
     gadget->stopAllActions();
     gadget->setVisible(true);
     gadget->setGlobalZOrder(1);
-    sendCarrier(3);
+    sendCarrier(head::kClearCarrierLate);
 }
 
 void Head_Surgery::pickUpPiece(int k) {
@@ -150,5 +150,5 @@ void Head_Surgery::pickUpPiece(int k) {
     if (k == 2) ghost->setGlobalZOrder(0.9f);
     if (k == 4) ghost->setGlobalZOrder(0.1f);
     ghost->setOpacity(50);
-    sendCarrier(3);
+    sendCarrier(head::kClearCarrierLate);
 }

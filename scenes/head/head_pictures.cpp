@@ -14,19 +14,25 @@ constexpr Anchor kTweezersGrip{0.3f, 0.4f};
 constexpr Anchor kCorner{1, 0};
 
 // Row builders: a picture at a place, at the view's origin, or a special kind.
-constexpr PictureRow at(Pic role, const char* file, float x, float y) {
-    return {role, Build::Picture, file, true, x, y, Scale::Layout, 1, true, false, 0.5f, 0.5f, Motion::None};
-}
 constexpr PictureRow unplaced(Pic role, const char* file) {
-    return {role, Build::Picture, file, false, 0, 0, Scale::Layout, 1, true, false, 0.5f, 0.5f, Motion::None};
+    return surgery::pictureRow<PictureRow>(role, file).anchor(0.5f, 0.5f);
 }
-constexpr PictureRow hidden(PictureRow r) { r.shown = false; return r; }
-constexpr PictureRow clear(PictureRow r) { r.clear = true; return r; }
-constexpr PictureRow factor(PictureRow r, float k) { r.factor = k; return r; }
-constexpr PictureRow perAxis(PictureRow r) { r.scale = Scale::PerAxis; return r; }
-constexpr PictureRow anchored(PictureRow r, Anchor a) { r.anchorX = a.x; r.anchorY = a.y; return r; }
-constexpr PictureRow moving(PictureRow r, Motion m) { r.motion = m; return r; }
-constexpr PictureRow built(PictureRow r, Build b) { r.build = b; return r; }
+constexpr PictureRow at(Pic role, const char* file, float x, float y) { return unplaced(role, file).at(x, y); }
+constexpr PictureRow hidden(PictureRow r) { return r.hidden(); }
+constexpr PictureRow clear(PictureRow r) { return r.opacity(0); }
+constexpr PictureRow factor(PictureRow r, float k) { return r.scaled(k); }
+constexpr PictureRow perAxis(PictureRow r) { return r.perAxis(); }
+constexpr PictureRow anchored(PictureRow r, Anchor a) { return r.anchor(a.x, a.y); }
+constexpr PictureRow moving(PictureRow r, Motion m) { return r.moving(m); }
+// The meter fills from its left end; the spray points up.
+constexpr PictureRow bar(PictureRow r) {
+    r.look.make = surgery::Make::Bar;
+    return r;
+}
+constexpr PictureRow particles(PictureRow r) {
+    r.look.make = surgery::Make::Particles;
+    return r.turned(270);
+}
 
 // Where tools wait: in hand on the plate, thumbnails above the screen.
 constexpr float kHandX = 141.599304f, kHandY = 72.112907f;
@@ -62,7 +68,7 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     at(P::DustbinFront, "dustbin_front_quenor.png", -2000.799332f, 151.338196f),
     factor(at(P::OintmentBlob, "ointment_liquid_quenor.png", 310.799225f, 634.591492f), 0),
     hidden(at(P::BarBack, "Progress_bottom_quenor.png", 54, 506)),
-    built(hidden(at(P::Bar, "Progress_TOp_quenor.png", 54, 506)), Build::Bar),
+    bar(hidden(at(P::Bar, "Progress_TOp_quenor.png", 54, 506))),
     factor(hidden(at(P::LeftRing, "Indicator_quenor.png", 425.999146f, 793.239319f)), 2),
     factor(hidden(at(P::RightRing, "Indicator_quenor.png", 358.799225f, 743.661865f)), 2),
     moving(hidden(at(P::TargetRing, "Indicator_quenor.png", 410.39917f, 761.690063f)), Motion::RingPulse),
@@ -94,7 +100,7 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     at(P::PieceThumb3, "3_quenor.png", kPieceThumbX, kThumbY),
     at(P::PieceThumb4, "4_quenor.png", kPieceThumbX, kThumbY),
     at(P::NextButton, "Next_button_quenor.png", 689, 1200),
-    built(hidden(unplaced(P::SprayParticles, "spray.plist")), Build::Particles),
+    particles(hidden(unplaced(P::SprayParticles, "spray.plist"))),
     hidden(unplaced(P::Sensor, "CloseNormal_quenor.png")),
     hidden(unplaced(P::HintHand, "handPointer_quenor.png")),
 }};

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/geometry.h"
+#include "scenes/common/picture_table.h"
 
 namespace head {
 
@@ -31,24 +31,10 @@ constexpr Pic pieceInHand(int k) {
     return k == 1 ? Pic::Piece1InHand : k == 2 ? Pic::Piece2InHand : k == 3 ? Pic::Piece3InHand : Pic::Piece4InHand;
 }
 
-enum class Build : uint8_t { Picture, Bar, Particles };
-// Layout: the mean layout factor times the row's factor; PerAxis: fx and fy.
-enum class Scale : uint8_t { Layout, PerAxis };
 enum class Motion : uint8_t { None, CarrierFrames, RingPulse };
 
-struct PictureRow {
-    Pic role;
-    Build build;
-    const char* file;
-    bool placed;         // unplaced rows stay at the view's origin
-    float x, y;          // design point (laid out at set-up)
-    Scale scale;
-    float factor;
-    bool shown;
-    bool clear;          // opacity 0
-    float anchorX, anchorY;  // (0.5, 0.5) unless the row says
-    Motion motion;
-};
+// Every head picture is given its anchor (the middle unless the row says).
+using PictureRow = surgery::PictureRowOf<Pic, Motion>;
 
 const std::array<PictureRow, kPicCount>& pictureTable();
 

@@ -56,7 +56,7 @@ void Head_Surgery::placePiece(int k) {
     burst(row.burst, row.burstAt);
     praiseAfter(0);
     thumb->runAction(sequence(moveTo(0, P(kThumbGone)), callFunc([this, k] {
-        plateCome(static_cast<float>(13 + k));
+        plateCome(static_cast<float>(head::kOfferPiece1 + k));
         s_.offerState = 1;
     })));
 }

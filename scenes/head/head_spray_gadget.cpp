@@ -53,14 +53,14 @@ void Head_Surgery::sprayDone() {
     pic(Pic::SprayCan)->runAction(sequence(callFunc([this] { playSound("tool_back.mp3"); }),
                                            moveTo(1, P(head::kSprayHover)), moveTo(1, P(-1000, 185)),
                                            callFunc([this] {
-                                               plateCome(11);
+                                               plateCome(head::kOfferGadget);
                                                s_.offerState = 1;
                                            })));
 }
 
 void Head_Surgery::returnSpray() {
     s_.spray = head::kReady;
-    handoneway(6);
+    handoneway(head::kHintSpray);
     pic(Pic::SprayCan)->runAction(moveTo(0.5f, P(head::kSprayHover)));
     sprayParticles()->setVisible(false);
     stopLoop();
@@ -82,7 +82,7 @@ void Head_Surgery::placeGadget() {
     gadget->setGlobalZOrder(0);
     gadget->setPosition(P(kSkin));
     pic(Pic::GadgetThumb)->runAction(sequence(moveTo(0, P(kThumbGone)), callFunc([this] {
-        plateCome(12);
+        plateCome(head::kOfferCut3);
         s_.offerState = 1;
     })));
     burst("bigSparkles.plist", {321, 651});

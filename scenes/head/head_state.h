@@ -27,6 +27,20 @@ enum Offer : int {
     kOfferPiece2, kOfferPiece3, kOfferPiece4
 };
 
+// What plateGo clears (the argument of plateGo and sendCarrier): the carrier
+// going up, or a used thumbnail sliding out with the plate, then what follows.
+enum Clearing : int {
+    kClearCarrierSlowly = 1,  // after the laser
+    kClearCarrier = 2,
+    kClearCarrierLate = 3,    // after the gadget and the pieces
+    kClearLaserThumb = 4,
+    kClearWipeThumb = 5,
+    kClearMarkerThumb = 6,
+    kClearPenAfterCut1 = 7,
+    kClearPenAfterCut2 = 8,
+    kClearPenAfterCut3 = 9,
+};
+
 struct State {
     int offer = kOfferNone;  // the offer started last
     bool landed = false;     // its tool has arrived where it is taken

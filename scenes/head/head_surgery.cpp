@@ -1,6 +1,6 @@
-// Set-up of the head surgery: banner poll, tag, the picture table in its
-// binding order, the first offer and the listeners; and the small moves the
-// steps share.
+// Set-up of the head surgery: banner poll, tag, the picture table (by the
+// common builder, in its binding order), the first offer and the listeners;
+// and the small moves the steps share.
 #include "scenes/common/scene_touch.h"
 #include "scenes/head/head_surgery.h"
 
@@ -21,6 +21,21 @@ const Vec2 kParking{2000, 2000};
 
 Vec2 P(float x, float y) { return layout::point(x, y); }
 
+void startMotion(Node* node, head::Motion motion) {
+    switch (motion) {
+    case head::Motion::None: break;
+    case head::Motion::CarrierFrames:
+        // 0.01 s a frame: faster than a frame, so the engine skips by time.
+        node->runAction(repeatForever(animate(
+            Animation{{"mini_robbot2_quenor.png", "mini_robbot1_quenor.png", "mini_robbot2_quenor.png"}, 0.01f, 1})));
+        break;
+    case head::Motion::RingPulse:
+        node->runAction(
+            repeatForever(sequence(scaleTo(0.5f, layout::scale(1.5f)), scaleTo(0.5f, layout::scale(2.0f)))));
+        break;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Scene> Head_Surgery::createScene() { return makeSceneWith<Head_Surgery>(); }
@@ -30,54 +45,16 @@ bool Head_Surgery::init() {
     surgery::startBannerPoll(this);
     setTag(kSceneTag);
     buildPictures();
-    plateCome(1);
+    plateCome(head::kOfferLaser);
     installTouchListener();
     surgery::installBackKey(this, picture(head::Pic::LevelButton));
     return true;
 }
 
 void Head_Surgery::buildPictures() {
-    for (const head::PictureRow& row : head::pictureTable()) {
-        NodePtr node;
-        switch (row.build) {
-        case head::Build::Picture: node = Sprite::create(row.file); break;
-        case head::Build::Bar: {
-            auto meter = ProgressBar::create(row.file);
-            meter->setMidpoint({0, 0});
-            meter->setPercentage(0);
-            node = meter;
-            break;
-        }
-        case head::Build::Particles:
-            node = ParticleSystem::create(row.file);
-            node->setRotation(270);
-            break;
-        }
-        node->setAnchorPoint({row.anchorX, row.anchorY});
-        if (row.placed) node->setPosition(P(row.x, row.y));
-        if (row.scale == head::Scale::PerAxis)
-            node->setScale(layout::factorX(), layout::factorY());
-        else
-            node->setScale(layout::scale(row.factor));
-        if (row.clear) node->setOpacity(0);
-        node->setVisible(row.shown);
-        addChild(node);
-        nodes_[static_cast<size_t>(row.role)] = node.get();
-
-        switch (row.motion) {
-        case head::Motion::None: break;
-        case head::Motion::CarrierFrames:
-            // 0.01 s a frame: faster than a frame, so the engine skips by time.
-            node->runAction(repeatForever(animate(
-                Animation{{"mini_robbot2_quenor.png", "mini_robbot1_quenor.png", "mini_robbot2_quenor.png"},
-                          0.01f, 1})));
-            break;
-        case head::Motion::RingPulse:
-            node->runAction(repeatForever(sequence(scaleTo(0.5f, layout::scale(1.5f)),
-                                                   scaleTo(0.5f, layout::scale(2.0f)))));
-            break;
-        }
-    }
+    surgery::PictureHooks<head::PictureRow> hooks;
+    hooks.startMotion = [](Node* node, const head::PictureRow& row) { startMotion(node, row.motion); };
+    surgery::buildPictureTable(this, head::pictureTable(), nodes_, hooks);
 }
 
 void Head_Surgery::installTouchListener() {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "scenes/common/surgery_frame.h"
+#include "scenes/head/head_offers.h"
 #include "scenes/head/head_surgery.h"
 
 using head::Pic;
@@ -159,12 +160,12 @@ void Head_Surgery::runReturns() {
     if (s_.wipe == head::kHeld) {
         s_.wipe = head::kReady;
         backToPlate(Pic::WipeInHand, Pic::WipeThumb);
-        handoneway(3);
+        handoneway(head::kHintOntoWound);
     }
     if (s_.marker == head::kHeld) {
         s_.marker = head::kReady;
         backToPlate(Pic::MarkerInHand, Pic::MarkerThumb);
-        handoneway(4);
+        handoneway(head::kHintOntoMarking);
     }
     if (s_.cutNumber >= 1 && s_.cutNumber <= 3) {
         bool held = false;
@@ -175,7 +176,7 @@ void Head_Surgery::runReturns() {
             }
         if (held) {
             backToPlate(Pic::PenInHand, Pic::PenThumb);
-            handoneway(4);
+            handoneway(head::kHintOntoMarking);
         }
     }
     if (s_.flapPass >= 1 && s_.flapPass <= 2) {
@@ -186,13 +187,13 @@ void Head_Surgery::runReturns() {
     if (s_.gadget == head::kHeld) {
         s_.gadget = head::kReady;
         backToPlate(Pic::GadgetInHand, Pic::GadgetThumb);
-        handoneway(4);
+        handoneway(head::kHintOntoMarking);
     }
     for (int k = 1; k <= 4; ++k) {
         int& piece = s_.piece[static_cast<size_t>(k - 1)];
         if (piece != head::kHeld) continue;
         piece = head::kReady;
         backToPlate(head::pieceInHand(k), head::nth(Pic::PieceThumb1, k));
-        handoneway(6 + k);
+        handoneway(head::kHintPiece1 + k - 1);
     }
 }

@@ -7,13 +7,13 @@
 namespace palm {
 namespace {
 
-using B = Build;
+using B = surgery::Make;
 
 constexpr std::array<PictureRow, kPictureCount> kRows = {{
     picture(Pic::Background, "bg_dovel.png").at(384, 512),
     picture(Pic::PatientHand, "Ironmanhandsuit_hand_dovel.png").at(429.599121f, 463.323975f),
     picture(Pic::ProgressBack, "progress_back_dovel.png").at(-1200, 448),
-    picture(Pic::ProgressBar, "progress_front_dovel.png", B::Bar).at(75, 448),
+    picture(Pic::ProgressBar, "progress_front_dovel.png", B::Bar).midpoint(1, 0).changeRate(0, 1).at(75, 448),
     picture(Pic::ToolPlate, "tool-plate_dovel.png").at(1200, 80),
     picture(Pic::NextButton, "next_btn_dovel.png").at(690, 1500),
     picture(Pic::LevelButton, "level_btn_dovel.png").at(80, 950),
@@ -27,7 +27,7 @@ constexpr std::array<PictureRow, kPictureCount> kRows = {{
     picture(Pic::BandagePad1, "bandage-1use_dovel.png").at(kSpot1Place).hidden(),
     picture(Pic::BandagePad2, "bandage-2use_dovel.png").at(kSpot2Place).hidden(),
     picture(Pic::Burn1, "burn-skin_1_dovel.png").at(kBurnPlace),
-    picture(Pic::Burn2, "burn-skin_2_dovel.png").at(kBurnPlace).opacityFlag(0),
+    picture(Pic::Burn2, "burn-skin_2_dovel.png").at(kBurnPlace).opacity(0),
     picture(Pic::Cream1, "burn-skin-cream-1_dovel.png").at(kBurnPlace).scaled(0),
     picture(Pic::Cream2, "burn-skin-cream-2_dovel.png").at(kBurnPlace).scaled(0),
     picture(Pic::OldGlove1, "oldgloves-1_dovel.png").at(kGlovePlace),
@@ -73,7 +73,7 @@ constexpr std::array<PictureRow, kPictureCount> kRows = {{
     picture(Pic::GadgetPanel2, "newgadget2panel_dovel.png").at(154, 1117),
     picture(Pic::GadgetPanel3, "newgadget3panel_dovel.png").at(154, 1112),
     picture(Pic::GadgetPanel4, "newgadget4panel_dovel.png").at(150, 1127),
-    picture(Pic::ClockLayer, "", B::ClockLayer).scaled(0),
+    picture(Pic::ClockLayer, "", B::Own).scaled(0),
     picture(Pic::DustbinFront, "dustbin-front_dovel.png").at(-200, 165),
     picture(Pic::HintHand, "hand_dovel.png").at(1200, 123).hidden(),
     picture(Pic::TapPointer, "hand_dovel.png").hidden(),

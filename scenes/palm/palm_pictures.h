@@ -5,9 +5,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
-#include "scenes/common/place.h"
+#include "scenes/common/picture_table.h"
 
 namespace palm {
 
@@ -35,43 +34,11 @@ constexpr int kPictureCount = static_cast<int>(Pic::Count);
 // The n-th (1-based) role of a numbered run, e.g. nth(Pic::OldGadget1, 3).
 constexpr Pic nth(Pic first, int n) { return static_cast<Pic>(static_cast<int>(first) + n - 1); }
 
-enum class Build : uint8_t { Picture, Animated, Bar, ClockLayer, Particles };
+using PictureRow = surgery::PictureRowOf<Pic, surgery::NoMotion>;
 
-struct PictureRow {
-    Pic role = Pic::Count;
-    Build build = Build::Picture;
-    const char* file = "";
-    const char* secondFrame = nullptr;  // animated rows: file, second, file at 0.1 s
-    bool placed = false;                // unplaced rows stay at (0, 0)
-    surgery::Place place;
-    float scale = 1;                    // times the layout scale
-    bool visible = true;
-    uint8_t opacity = 255;
-
-    constexpr PictureRow at(float x, float y, float dx = 0, float dy = 0) const {
-        PictureRow r = *this;
-        r.placed = true;
-        r.place = {x, y, dx, dy};
-        return r;
-    }
-    constexpr PictureRow at(surgery::Place p) const { return at(p.x, p.y, p.dx, p.dy); }
-    constexpr PictureRow scaled(float k) const { PictureRow r = *this; r.scale = k; return r; }
-    constexpr PictureRow hidden() const { PictureRow r = *this; r.visible = false; return r; }
-    constexpr PictureRow opacityFlag(uint8_t o) const { PictureRow r = *this; r.opacity = o; return r; }
-    constexpr PictureRow animated(const char* second) const {
-        PictureRow r = *this;
-        r.build = Build::Animated;
-        r.secondFrame = second;
-        return r;
-    }
-};
-
-constexpr PictureRow picture(Pic role, const char* file, Build build = Build::Picture) {
-    PictureRow r;
-    r.role = role;
-    r.file = file;
-    r.build = build;
-    return r;
+// Every palm picture is given its layout scale, visibility and opacity.
+constexpr PictureRow picture(Pic role, const char* file, surgery::Make make = surgery::Make::Picture) {
+    return surgery::pictureRow<PictureRow>(role, file, make).opacity(255);
 }
 
 // Places several rows share.

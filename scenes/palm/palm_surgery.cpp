@@ -1,5 +1,5 @@
-// Set-up of the palm surgery: the picture table built by one loop, the shared
-// pieces wired to their pictures, the listeners and the first offer.
+// Set-up of the palm surgery: the picture table built by the common builder,
+// the shared pieces wired to their pictures, the listeners and the first offer.
 #include "scenes/palm/palm_surgery.h"
 
 #include "app/layout.h"
@@ -36,48 +36,16 @@ bool palmSurgery::init() {
 }
 
 void palmSurgery::buildPictures() {
-    for (const palm::PictureRow& row : palm::kPictureTable) {
-        eng::NodePtr made = makeRow(row);
-        if (row.placed) made->setPosition(row.place.laidOut());
-        made->setScale(layout::scale(row.scale));
-        made->setVisible(row.visible);
-        made->setOpacity(row.opacity);
-        addChild(made);
-        nodes_[static_cast<size_t>(row.role)] = made.get();
-    }
-}
-
-eng::NodePtr palmSurgery::makeRow(const palm::PictureRow& row) {
-    switch (row.build) {
-    case palm::Build::Bar: {
-        auto bar = eng::ProgressBar::create(row.file);
-        bar->setMidpoint({1, 0});
-        bar->setBarChangeRate({0, 1});
-        bar->setPercentage(0);
-        bar_ = bar.get();
-        return bar;
-    }
-    case palm::Build::ClockLayer:
-        return clock_.build();
-    case palm::Build::Particles:
-        return eng::ParticleSystem::create(row.file);
-    case palm::Build::Animated: {
-        auto robot = eng::Sprite::create(row.file);
-        eng::Animation frames{{row.file, row.secondFrame, row.file}, 0.1f, 1};
-        robot->runAction(eng::repeatForever(eng::animate(frames)));
-        return robot;
-    }
-    case palm::Build::Picture:
-        break;
-    }
-    return eng::Sprite::create(row.file);
+    surgery::PictureHooks<palm::PictureRow> hooks;
+    hooks.makeOwn = [this](const palm::PictureRow&) -> eng::NodePtr { return clock_.build(); };
+    surgery::buildPictureTable(this, palm::kPictureTable, nodes_, hooks);
 }
 
 void palmSurgery::wireSharedPieces() {
     carrier_.attach(node(Pic::Carrier), {{150, 193}, {150, 1200}});
     dustbin_.attach({node(Pic::DustbinBody), node(Pic::DustbinBack), node(Pic::DustbinFront)},
                     {{70, 165}, {-200, 165}});
-    meter_.attach(node(Pic::ProgressBack), bar_);
+    meter_.attach(node(Pic::ProgressBack), static_cast<eng::ProgressBar*>(node(Pic::ProgressBar)));
     buttons_.moreGames = node(Pic::MoreGamesButton);
     buttons_.next = node(Pic::NextButton);
     buttons_.level = node(Pic::LevelButton);

@@ -57,7 +57,6 @@ private:
 
     // set-up (palm_surgery.cpp)
     void buildPictures();
-    eng::NodePtr makeRow(const palm::PictureRow& row);
     void wireSharedPieces();
 
     // helpers
@@ -129,7 +128,6 @@ private:
 
     palm::State s_;
     std::array<eng::Node*, palm::kPictureCount> nodes_{};
-    eng::ProgressBar* bar_ = nullptr;
     surgery::ClockPopup clock_;
     surgery::ToolCarrier carrier_;
     surgery::Dustbin dustbin_;

@@ -34,12 +34,12 @@ void Shoulder_Surgery::holdGadget() {
     node(Pic::ToolPlate)->runAction(moveTo(1, layout::point(kPlateOutX, kPlateY)));
     s_.gadgetState = kDone;
     // The clamp's tap pointer runs on the pointer itself: a tap before it shows cancels it.
-    node(Pic::TapPointer1)->runAction(sequence(delay(0.2f), callFunc([this] { arrowCome(2); })));
+    node(Pic::TapPointer1)->runAction(sequence(delay(0.2f), callFunc([this] { arrowCome(kTapClamp); })));
     schedulePraise(0.5f);
 }
 
 void Shoulder_Surgery::tapClamp() {
-    arrowHide(1);
+    arrowHide(kTapPointer);
     audio().playEffect("12_popup_open.mp3");
     node(Pic::ClampTapSensor)->setPosition(layout::point(1200, 1200));
     Sprite* clamp = sprite(Pic::Clamp);
@@ -59,7 +59,7 @@ void Shoulder_Surgery::holdStapler() {
     if (!hold(toolRow(Tool::Stapler))) return;
     s_.staplerState = kTapAwaited;
     audio().playEffect("intersect.mp3");
-    arrowCome(5);
+    arrowCome(kTapStapler);
 }
 
 void Shoulder_Surgery::tapStaple() {
@@ -68,13 +68,13 @@ void Shoulder_Surgery::tapStaple() {
         s_.staplerState = kTapBusy;
         audio().playEffect("Nail_cut.mp3");
         ++s_.stepCount;
-        arrowHide(1);
+        arrowHide(kTapPointer);
         node(Pic::Stapler)->runAction(sequence(delay(0.4f), moveBy(0, Vec2(-10, -30))));
         node(Pic::StaplerHandle)->runAction(sequence(rotateBy(0.2f, -10), rotateBy(0.2f, 10)));
         if (s_.stepCount <= kStaples - 1)
             after(0.5f, "stapleReady", [this] {
                 s_.staplerState = kTapAwaited;
-                arrowCome(5);
+                arrowCome(kTapStapler);
             });
         const int count = s_.stepCount;
         node(nth(Pic::Staple1, count))->setVisible(true);
@@ -100,7 +100,7 @@ void Shoulder_Surgery::holdSew() {
     audio().playEffect("intersect.mp3");
     node(Pic::CircleRing)->setVisible(false);
     node(Pic::Sew)->setPosition(layout::point(529, 653));
-    arrowCome(6);
+    arrowCome(kTapSew);
 }
 
 void Shoulder_Surgery::tapStitch() {
@@ -109,11 +109,11 @@ void Shoulder_Surgery::tapStitch() {
         s_.sewState = kTapBusy;
         audio().playEffect("machine_swipe.mp3");
         ++s_.stepCount;
-        arrowHide(1);
+        arrowHide(kTapPointer);
         if (s_.stepCount <= kStitches - 1)
             after(0.5f, "stitchReady", [this] {
                 s_.sewState = kTapAwaited;
-                arrowCome(6);
+                arrowCome(kTapSew);
             });
         const int count = s_.stepCount;
         node(Pic::Sew)->setPosition(kSeam[count - 1].laidOut());
@@ -178,7 +178,7 @@ void Shoulder_Surgery::placeHandPart(int k) {
     node(nth(Pic::HandThumb1, k))->setPosition(layout::point(2000, 2000));
     lowerOpacity(Pic::HandThumb1);  // counts the placed parts: 255, 254, 253, 252
     audio().playEffect("finger_place.mp3");
-    HandOneWay(8, 0.5f);
+    HandOneWay(kHintHandPart2, 0.5f);
     Node* part = node(nth(Pic::HandPart1, k));
     const surgery::Place at = kPartPlace[k - 1];
     if (k == 1) part->setLocalZOrder(node(Pic::HandPart2)->getLocalZOrder() + 1);
@@ -188,7 +188,7 @@ void Shoulder_Surgery::placeHandPart(int k) {
     }
     part->setPosition(at.laidOut());
     burstAt(at.x, at.y);
-    if (k == 2) HandOneWay(9, 0.5f);
+    if (k == 2) HandOneWay(kHintHandPart3, 0.5f);
 }
 
 void Shoulder_Surgery::releaseHandPart() {
@@ -197,5 +197,5 @@ void Shoulder_Surgery::releaseHandPart() {
     audio().playEffect("tool_back_to_place.mp3");
     sendHome(nth(Pic::HandPart1, k));
     showThumbnailAfter(nth(Pic::HandThumb1, k), 0.5f);
-    HandOneWay(7 + s_.partsPlaced, 0.5f);
+    HandOneWay(kHintHandPart1 + s_.partsPlaced, 0.5f);
 }

@@ -26,7 +26,7 @@ void Shoulder_Surgery::tapStartMarker() {
     // The start sensor (a shared picture twice over) reaches far beside the
     // injury: the tap counts on the injury the player sees.
     if (s_.stage != kStartMarker || !hits(Pic::Injury)) return;
-    arrowHide(1);
+    arrowHide(kTapPointer);
     audio().playEffect("button_tap_new.mp3");
     node(Pic::ZoomShoulder)->runAction(scaleTo(0.5f, 1.0f));
     audio().playEffect("12_popup_open.mp3");

@@ -119,7 +119,7 @@ void Shoulder_Surgery::holdTweezer() {
     node(Pic::DustbinFront)->runAction(moveTo(1, binIn));
     // The dustbin hint runs on the pointer itself: a toss before it shows cancels it.
     Node* pointer = node(Pic::TapPointer1);
-    pointer->runAction(sequence(delay(0.9f), callFunc([this] { arrowCome(4); })));
+    pointer->runAction(sequence(delay(0.9f), callFunc([this] { arrowCome(kTapDustbin); })));
     node(Pic::ToolPlate)->runAction(moveTo(1, layout::point(kPlateOutX, kPlateY)));
 }
 
@@ -127,7 +127,7 @@ void Shoulder_Surgery::carryBone() {
     node(Pic::Tweezer)->setPosition(s_.touchPoint);
     if (!meets(Pic::Tweezer, Pic::DustbinBack)) return;
     sprite(Pic::Tweezer)->setTexture("plix_tweezer_1_pardo.png");
-    arrowHide(1);
+    arrowHide(kTapPointer);
     Node* bone = node(Pic::DustbinBone);
     bone->setVisible(true);
     bone->runAction(sequence(jumpTo(0.5f, layout::point(206, 269), 20, 1),

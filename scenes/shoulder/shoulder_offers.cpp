@@ -46,7 +46,7 @@ void Shoulder_Surgery::plateCome(float) {
     node(Pic::Stitched)->setVisible(true);
     for (s_.loopIndex = 1; s_.loopIndex <= 3; ++s_.loopIndex)
         node(nth(Pic::HandThumb1, s_.loopIndex))->runAction(moveTo(1, layout::point(197, 80)));
-    HandOneWay(7, 1.0f);
+    HandOneWay(kHintHandPart1, 1.0f);
 }
 
 void Shoulder_Surgery::plateBack(float) {
@@ -93,15 +93,15 @@ void Shoulder_Surgery::arrowCome(int k) {
     Node* pointer = node(Pic::TapPointer1);
     const surgery::Place* at = nullptr;
     switch (k) {
-    case 1: at = &kTapPoint1; break;
-    case 2: pointer->stopAllActions(); at = &kTapPoint2; break;
-    case 4: at = &kTapPoint3; break;
-    case 5:
+    case kTapStartMarker: at = &kTapPoint1; break;
+    case kTapClamp: pointer->stopAllActions(); at = &kTapPoint2; break;
+    case kTapDustbin: at = &kTapPoint3; break;
+    case kTapStapler:
         pointer->stopAllActions();
         if (s_.stepCount == 0) at = &kTapPoint4;
         if (s_.stepCount == 1) at = &kTapPoint5;
         break;
-    case 6:
+    case kTapSew:
         pointer->stopAllActions();
         if (s_.stepCount == 0) at = &kTapPoint6;
         if (s_.stepCount == 1) at = &kTapPoint7;

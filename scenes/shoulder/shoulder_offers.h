@@ -10,8 +10,30 @@
 
 namespace shoulder {
 
-// The spray robot's own hint (its tip is far below the finger).
-inline constexpr int kSprayHint = 10;
+// The hint hand's paths (HandOneWay), by their number in kHintPaths.
+enum HintId : int {
+    kHintOntoWound = 1,
+    kHintOntoLineStart = 2,  // the marker and the scalpel
+    kHintRemoteOntoPlace = 3,
+    kHintOntoBone = 4,       // the tweezer and the gadget
+    kHintStaplerOntoWound = 5,
+    kHintSewOntoRing = 6,
+    kHintHandPart1 = 7,
+    kHintHandPart2 = 8,
+    kHintHandPart3 = 9,
+    kSprayHint = 10,  // the spray robot's own (its tip is far below the finger)
+};
+
+// The tap pointer's hints (arrowCome); 3 shows nothing.
+enum TapHintId : int {
+    kTapStartMarker = 1,
+    kTapClamp = 2,
+    kTapDustbin = 4,
+    kTapStapler = 5,
+    kTapSew = 6,
+};
+// The tap pointer every tap hint uses (arrowHide's number).
+inline constexpr int kTapPointer = 1;
 
 // What plateCome brings at a stage (the carrier comes at every stage but the
 // spray robot's). Stage 11's hand parts are brought by their own loop.
@@ -19,20 +41,20 @@ struct OfferRow {
     int stage;
     Pic comes;
     surgery::Place to;
-    int hint;
+    HintId hint;
     bool fromAbove;  // placed back above the screen first (the scissors' second offer)
 };
 inline constexpr std::array<OfferRow, 10> kOffers = {{
-    {1, Pic::ScissorsThumb, {197, 80}, 1, false},
+    {1, Pic::ScissorsThumb, {197, 80}, kHintOntoWound, false},
     {2, Pic::SprayRobot, {202, 216}, kSprayHint, false},
-    {3, Pic::ScissorsThumb, {197, 80}, 1, true},
-    {4, Pic::MarkerThumb, {197, 80}, 2, false},
-    {5, Pic::ScalpelThumb, {197, 80}, 2, false},
-    {6, Pic::RemoteThumb, {197, 80}, 3, false},
-    {7, Pic::TweezerThumb, {197, 80}, 4, false},
-    {8, Pic::GadgetThumb, {197, 80}, 4, false},
-    {9, Pic::StaplerThumb, {197, 80}, 5, false},
-    {10, Pic::SewThumb, {197, 80}, 6, false},
+    {3, Pic::ScissorsThumb, {197, 80}, kHintOntoWound, true},
+    {4, Pic::MarkerThumb, {197, 80}, kHintOntoLineStart, false},
+    {5, Pic::ScalpelThumb, {197, 80}, kHintOntoLineStart, false},
+    {6, Pic::RemoteThumb, {197, 80}, kHintRemoteOntoPlace, false},
+    {7, Pic::TweezerThumb, {197, 80}, kHintOntoBone, false},
+    {8, Pic::GadgetThumb, {197, 80}, kHintOntoBone, false},
+    {9, Pic::StaplerThumb, {197, 80}, kHintStaplerOntoWound, false},
+    {10, Pic::SewThumb, {197, 80}, kHintSewOntoRing, false},
 }};
 
 // What plateToolBack sends away at a stage (the stage the finished step set).
@@ -64,7 +86,7 @@ inline constexpr std::array<ExitRow, 9> kExits = {{
     {11, {{{Pic::SewThumb, kThumbOut}}}, 1, false, true, ExitExtra::None, 1},
 }};
 
-// Hint paths 1..10 of the hint hand (index k - 1). Where the tool's tip is
+// Hint paths 1..10 of the hint hand (index k - 1, k a HintId). Where the tool's tip is
 // far from the finger (spray, stapler, sewing machine) the hand's fingertip
 // ends where the finger puts the tip on the target.
 struct HintPath {

@@ -8,8 +8,21 @@ namespace shoulder {
 namespace {
 
 using P = Pic;
-using In = Parent;
-using M = Make;
+
+// Parents other than the scene's layer.
+namespace In {
+constexpr Pic Scene = Pic::Count, SprayRobot = Pic::SprayRobot, Remote = Pic::Remote, Stapler = Pic::Stapler;
+}  // namespace In
+
+// How a row differs from a plain picture beyond file, place and factor.
+enum class M {
+    Sprite,
+    ScaledToZero,  // x and y scale 0 (the zoom view before the start tap)
+    FlagUsed,      // opacity 254: a picture of a run not yet reached
+    FlippedY,
+    HandleAnchor,  // anchor (1, 0.5): the stapler handle rocks about its right end
+    AboveAll,      // global z-order 1 (the hand part thumbnails)
+};
 
 constexpr bool shown = true;
 constexpr bool hidden = false;
@@ -18,15 +31,32 @@ constexpr bool hidden = false;
 constexpr float kThumbWaitX = 200, kThumbWaitY = 1379;
 constexpr float kToolWaitX = 200, kToolWaitY = 1500;
 
+constexpr PictureRow withExtra(PictureRow r, M make) {
+    switch (make) {
+    case M::Sprite: return r;
+    case M::ScaledToZero: return r.plainScale(0);
+    case M::FlagUsed: return r.opacity(254);
+    case M::FlippedY: return r.flippedY();
+    case M::HandleAnchor: return r.anchor(1, 0.5f);
+    case M::AboveAll: return r.aboveAll();
+    }
+    return r;
+}
+
 constexpr PictureRow row(P role, const char* file, float x, float y, bool isShown = shown, float factor = 1,
-                         M make = M::Sprite, In parent = In::Scene) {
-    return {role, file, parent, x, y, factor, isShown, 0, make, 0, 0, Motion::None};
+                         M make = M::Sprite, Pic parent = In::Scene) {
+    const PictureRow r = surgery::pictureRow<PictureRow>(role, file).at(x, y).scaled(factor).shown(isShown).in(parent);
+    return withExtra(r, make);
 }
+// A bar meter on the picture, filling from the midpoint given.
 constexpr PictureRow meter(P role, const char* file, float x, float y, float midX, float midY) {
-    return {role, file, In::Scene, x, y, 1, shown, 0, M::Meter, midX, midY, Motion::None};
+    PictureRow r = row(role, file, x, y).midpoint(midX, midY);
+    r.look.make = surgery::Make::Bar;
+    return r;
 }
-constexpr PictureRow moving(P role, const char* file, float x, float y, Motion motion) {
-    return {role, file, In::Scene, x, y, 1, shown, 0, M::Sprite, 0, 0, motion};
+// A picture showing its own file and the second frame in turn, forever.
+constexpr PictureRow animated(P role, const char* file, const char* second, float x, float y) {
+    return row(role, file, x, y).animated(second);
 }
 constexpr PictureRow sensor(P role, float x, float y, float factor = 1) {
     return row(role, kSensorFile, x, y, hidden, factor);
@@ -65,12 +95,12 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     row(P::ProgressBack, "plix_progress_back_pardo.png", -80, 503),
     meter(P::ProgressFront, "plix_progress_front_pardo.png", -80, 503, 1, 0),
 
-    moving(P::Carrier, "jorv_tool_pardo.png", 200, 1500, Motion::CarrierFrames),
+    animated(P::Carrier, "jorv_tool_pardo.png", "jorv_tool_2_pardo.png", 200, 1500),
     row(P::ToolPlate, "tool-plate_pardo.png", -204, 75),
 
     thumb(P::ScissorsThumb, "jorv_sciccer_pardo.png"),
     inHand(P::Scissors, "plix_sciccer_pardo.png"),
-    moving(P::SprayRobot, "plix_spray_tool_robbot_pardo.png", 200, 1500, Motion::RobotFrames),
+    animated(P::SprayRobot, "plix_spray_tool_robbot_pardo.png", "vudo_spray_tool_robbot_2_pardo.png", 200, 1500),
     row(P::Iodine, "plix_iodin_pardo.png", 103, 43, shown, 0.7f, M::Sprite, In::SprayRobot),
     meter(P::Line, "plix_line_pardo.png", 328, 610, 0, 1),
     thumb(P::MarkerThumb, "plix_marker_thumb_pardo.png"),
@@ -83,7 +113,7 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     row(P::RemoteButton, "jorv_btn_pardo.png", 67, 71, shown, 1, M::Sprite, In::Remote),
     row(P::Knob, "jorv_btn_pardo.png", 521, 615, hidden),
     sensor(P::KnobSensor, 685, 615),
-    {P::HintArrow, "jorv_Hint_arrow_pardo.png", In::Scene, 568, 616, 1, hidden, 10, M::Sprite, 0, 0, Motion::None},
+    row(P::HintArrow, "jorv_Hint_arrow_pardo.png", 568, 616, hidden).z(10),
     thumb(P::TweezerThumb, "plix_tweezer_thumb_pardo.png", 0.7f),
     inHand(P::Tweezer, "plix_tweezer_2_pardo.png", 202),
     row(P::DustbinBack, "plix_dustbin_back_pardo.png", -148, 164),
@@ -143,6 +173,7 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
 }};
 
 static_assert(surgery::rowsFollowTheirRoles(kPictures), "picture rows must follow the order of Pic");
+static_assert(surgery::parentsComeFirst(kPictures), "a parent's row must come before its children's");
 
 }  // namespace
 

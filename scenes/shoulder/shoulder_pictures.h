@@ -1,10 +1,12 @@
 // The shoulder surgery's pictures as one table, a row per picture in the order
 // they are made (which is also their drawing order): file, parent, place,
-// factor and first state. The scene builds every row in one loop and keeps the
+// factor and first state. The common builder makes every row and keeps the
 // pictures by role.
 #pragma once
 
 #include <array>
+
+#include "scenes/common/picture_table.h"
 
 namespace shoulder {
 
@@ -42,33 +44,7 @@ constexpr int kPicCount = static_cast<int>(Pic::Count);
 // Element k-1 of a run numbered from 1 (staples, stitches, hand parts...).
 constexpr Pic nth(Pic first, int k) { return static_cast<Pic>(static_cast<int>(first) + k - 1); }
 
-enum class Parent { Scene, SprayRobot, Remote, Stapler };
-
-// How a row is made beyond file, place and factor.
-enum class Make {
-    Sprite,
-    Meter,        // a bar meter on the picture; its midpoint is given
-    ScaledToZero, // x and y scale 0 (the zoom view before the start tap)
-    FlagUsed,     // opacity 254: a picture of a run not yet reached
-    FlippedY,
-    HandleAnchor, // anchor (1, 0.5): the stapler handle rocks about its right end
-    AboveAll,     // global z-order 1 (the hand part thumbnails)
-};
-
-enum class Motion { None, CarrierFrames, RobotFrames };
-
-struct PictureRow {
-    Pic role;
-    const char* file;
-    Parent parent;
-    float x, y;     // design point in the parent's space
-    float factor;   // times the layout scale
-    bool shown;
-    int z;
-    Make make;
-    float midX, midY;  // meters only
-    Motion motion;
-};
+using PictureRow = surgery::PictureRowOf<Pic, surgery::NoMotion>;
 
 const std::array<PictureRow, kPicCount>& pictureTable();
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kSceneTag = 400;
 
-Animation frames(const char* first, const char* second) { return Animation{{first, second, first}, 0.1f, 1}; }
-
 }  // namespace
 
 std::shared_ptr<Scene> Shoulder_Surgery::createScene() { return makeSceneWith<Shoulder_Surgery>(); }
@@ -31,46 +29,14 @@ bool Shoulder_Surgery::init() {
     surgery::startBannerPoll(this);
     setTag(kSceneTag);
     buildPictures();
-    arrowCome(1);  // the start marker's pointer
+    arrowCome(kTapStartMarker);  // the start marker's pointer
     Director::getInstance()->audio().preloadEffect("12_popup_open.mp3");
     installTouchListener();
     surgery::installBackKey(this, picture(shoulder::Pic::LevelButton));
     return true;
 }
 
-void Shoulder_Surgery::buildPictures() {
-    for (const PictureRow& row : pictureTable()) {
-        std::shared_ptr<Node> made;
-        if (row.make == Make::Meter) {
-            auto bar = ProgressBar::create(row.file);
-            bar->setMidpoint({row.midX, row.midY});
-            bar->setPercentage(0);
-            made = bar;
-        } else {
-            auto picture = Sprite::create(row.file);
-            if (row.make == Make::FlippedY) picture->setFlippedY(true);
-            made = picture;
-        }
-        made->setPosition(layout::point(row.x, row.y));
-        made->setScale(layout::scale(row.factor));
-        if (row.make == Make::ScaledToZero) made->setScale(0);
-        if (row.make == Make::FlagUsed) made->setOpacity(254);
-        if (row.make == Make::HandleAnchor) made->setAnchorPoint({1, 0.5f});
-        if (row.make == Make::AboveAll) made->setGlobalZOrder(1);
-        made->setVisible(row.shown);
-        Node* parent = this;
-        if (row.parent == Parent::SprayRobot) parent = node(Pic::SprayRobot);
-        if (row.parent == Parent::Remote) parent = node(Pic::Remote);
-        if (row.parent == Parent::Stapler) parent = node(Pic::Stapler);
-        parent->addChild(made, row.z);
-        pics_[static_cast<size_t>(row.role)] = made.get();
-        if (row.motion == Motion::CarrierFrames)
-            made->runAction(repeatForever(animate(frames("jorv_tool_pardo.png", "jorv_tool_2_pardo.png"))));
-        if (row.motion == Motion::RobotFrames)
-            made->runAction(repeatForever(
-                animate(frames("plix_spray_tool_robbot_pardo.png", "vudo_spray_tool_robbot_2_pardo.png"))));
-    }
-}
+void Shoulder_Surgery::buildPictures() { surgery::buildPictureTable(this, pictureTable(), pics_); }
 
 void Shoulder_Surgery::installTouchListener() {
     surgery::installTouchHandlers(

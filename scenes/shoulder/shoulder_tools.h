@@ -7,6 +7,7 @@
 #include <array>
 
 #include "scenes/common/place.h"
+#include "scenes/shoulder/shoulder_offers.h"
 #include "scenes/shoulder/shoulder_pictures.h"
 #include "scenes/shoulder/shoulder_state.h"
 
@@ -19,7 +20,7 @@ struct ToolRow {
     Pic thumbnail, inHand;
     int State::*state;
     int ready, held;
-    int hint;        // hint path of the offer, restarted 0.5 s after a return
+    HintId hint;     // hint path of the offer, restarted 0.5 s after a return
     Pic tip;         // Pic::Count: the tool's own box is tested
     float tipDx, tipDy;
     Pic target;
@@ -30,26 +31,26 @@ constexpr Pic kOwnBox = Pic::Count;
 inline constexpr std::array<ToolRow, 9> kTools = {{
     // The wound's own sensor (a shared picture five times over) covers the
     // whole screen: the scissors rub the wound the player sees.
-    {Tool::FirstScissors, Pic::ScissorsThumb, Pic::Scissors, &State::scissorsState, kReady, kHeld, 1,
+    {Tool::FirstScissors, Pic::ScissorsThumb, Pic::Scissors, &State::scissorsState, kReady, kHeld, kHintOntoWound,
      Pic::ScissorsTipSensor, -122, 12, Pic::ZoomInjury},
     {Tool::SecondScissors, Pic::ScissorsThumb, Pic::Scissors, &State::scissorsState, kScissorsSecondReady,
-     kScissorsSecondHeld, 1, Pic::ScissorsTipSensor, -122, 12, Pic::Liquid},
-    {Tool::Marker, Pic::MarkerThumb, Pic::Marker, &State::markerState, kReady, kHeld, 2, Pic::MarkerTipSensor, -78,
-     203, Pic::LineStartSensor},
-    {Tool::Scalpel, Pic::ScalpelThumb, Pic::Scalpel, &State::scalpelState, kReady, kHeld, 2, Pic::ScalpelTipSensor,
-     -65, 138, Pic::LineStartSensor},
-    {Tool::Remote, Pic::RemoteThumb, Pic::Remote, &State::remoteState, kReady, kHeld, 3, kOwnBox, 0, 0,
-     Pic::RemoteSensor},
+     kScissorsSecondHeld, kHintOntoWound, Pic::ScissorsTipSensor, -122, 12, Pic::Liquid},
+    {Tool::Marker, Pic::MarkerThumb, Pic::Marker, &State::markerState, kReady, kHeld, kHintOntoLineStart,
+     Pic::MarkerTipSensor, -78, 203, Pic::LineStartSensor},
+    {Tool::Scalpel, Pic::ScalpelThumb, Pic::Scalpel, &State::scalpelState, kReady, kHeld, kHintOntoLineStart,
+     Pic::ScalpelTipSensor, -65, 138, Pic::LineStartSensor},
+    {Tool::Remote, Pic::RemoteThumb, Pic::Remote, &State::remoteState, kReady, kHeld, kHintRemoteOntoPlace,
+     kOwnBox, 0, 0, Pic::RemoteSensor},
     // The bone's sensor lies below the bone and grips it from 150 under it:
     // the tweezer grips the cracked bone the player sees.
-    {Tool::Tweezer, Pic::TweezerThumb, Pic::Tweezer, &State::tweezerState, kReady, kHeld, 4, Pic::TweezerTipSensor,
-     -36, 104, Pic::CrackedBone},
-    {Tool::Gadget, Pic::GadgetThumb, Pic::Gadget, &State::gadgetState, kReady, kHeld, 4, kOwnBox, 0, 0,
+    {Tool::Tweezer, Pic::TweezerThumb, Pic::Tweezer, &State::tweezerState, kReady, kHeld, kHintOntoBone,
+     Pic::TweezerTipSensor, -36, 104, Pic::CrackedBone},
+    {Tool::Gadget, Pic::GadgetThumb, Pic::Gadget, &State::gadgetState, kReady, kHeld, kHintOntoBone, kOwnBox, 0, 0,
      Pic::GadgetSensor},
-    {Tool::Stapler, Pic::StaplerThumb, Pic::Stapler, &State::staplerState, kReady, kHeld, 5, Pic::StaplerTipSensor,
-     -54, 91, Pic::StaplerSensor},
-    {Tool::Sew, Pic::SewThumb, Pic::Sew, &State::sewState, kReady, kHeld, 6, Pic::SewTipSensor, -127, 139,
-     Pic::SewSensor},
+    {Tool::Stapler, Pic::StaplerThumb, Pic::Stapler, &State::staplerState, kReady, kHeld, kHintStaplerOntoWound,
+     Pic::StaplerTipSensor, -54, 91, Pic::StaplerSensor},
+    {Tool::Sew, Pic::SewThumb, Pic::Sew, &State::sewState, kReady, kHeld, kHintSewOntoRing,
+     Pic::SewTipSensor, -127, 139, Pic::SewSensor},
 }};
 
 constexpr const ToolRow& toolRow(Tool tool) { return kTools[static_cast<size_t>(tool)]; }

@@ -34,13 +34,13 @@ void StomachSurgery::openMagnetPopup() {
     parkHint();
     pic(Pic::Robot)->setPosition(P(457, 1013));
     stage_ = kMagnetWaiting;
-    after(1, [this] { toolOUT(4); });
+    after(1, [this] { toolOUT(kOutRobot); });
     playSound("pop_up_open.mp3");
     pic(Pic::RedBackdrop)->runAction(sequence(delay(1.5f), scaleTo(0.5f, 1), callFunc([this] {
                                                   pic(Pic::MagnetInHand)->setVisible(true);
                                                   pic(Pic::ScoreNumber)->setVisible(true);
                                                   pic(Pic::ScoreBoard)->setVisible(true);
-                                                  arrowjump(10);
+                                                  arrowjump(kJumpMagnet);
                                               })));
     particleTouch1();
     secondBurst_->setPosition(pic(Pic::OpenedStomach)->getPosition());
@@ -135,8 +135,8 @@ void StomachSurgery::endCatchGame() {
                              }),
                              callFunc([this] {
                                  playSound("awesome.mp3");
-                                 toolIN(12);
-                                 handoneway(8);
+                                 toolIN(kOfferStapler);
+                                 handoneway(kHintOntoOpening);
                                  stage_ = kStaplerWaiting;
                              })));
 }

@@ -35,8 +35,8 @@ void StomachSurgery::staple() {
                                     stopAllSounds();  // ends the looped stapler sound
                                     burstAt(opened->getPosition());
                                     playSound("great_job-01.mp3");
-                                    toolOUT(12);
-                                    arrowjump(11);
+                                    toolOUT(kOutStapler);
+                                    arrowjump(kJumpFinalTap);
                                     stage_ = kFinalTapWaiting;
                                 })));
 }
@@ -53,8 +53,8 @@ void StomachSurgery::finalTap() {
                                            })));
     pic(Pic::OpenedStomach)->runAction(scaleTo(0.9f, 0));
     after(1.9f, [this] {
-        handoneway(10);
-        toolIN(14);
+        handoneway(kHintNewGadgetOntoPlace);
+        toolIN(kOfferNewGadget);
         stage_ = kNewGadgetWaiting;
     });
 }

@@ -4,6 +4,7 @@
 
 #include "app/layout.h"
 #include "engine/director.h"
+#include "scenes/stomach/stomach_offers.h"
 
 namespace stomach {
 

@@ -26,12 +26,12 @@ void StomachSurgery::fireLaser() {
     stage_ = kLaserFired;
     stepCounter_ = 0;  // a single hit ends the laser step
     runAction(sequence(delay(3), callFunc([this] {
-                           toolOUT(2);
+                           toolOUT(kOutLaser);
                            playSound("great_job-01.mp3");
-                           toolIN(2);
+                           toolIN(kOfferDustbin);
                        }),
                        delay(1), callFunc([this] {
-                           handoneway(2);
+                           handoneway(kHintPartIntoBin);
                            stage_ = kPartsWaiting;
                        })));
 }
@@ -61,9 +61,9 @@ void StomachSurgery::tossPart(Sprite* part) {
         partsBinned_ = 0;
         playSound("great_job-01.mp3");
         stage_ = kPartTossed;
-        runAction(sequence(delay(1), callFunc([this] { toolOUT(3); }), delay(1), callFunc([this] {
-                               toolIN(3);
-                               handoneway(3);
+        runAction(sequence(delay(1), callFunc([this] { toolOUT(kOutDustbin); }), delay(1), callFunc([this] {
+                               toolIN(kOfferScanRobot);
+                               handoneway(kHintScanBelly);
                            })));
     } else {
         after(1, [this] { stage_ = kPartsWaiting; });
@@ -79,7 +79,7 @@ void StomachSurgery::scan() {
     parkHint();
     pic(Pic::Robot)->setPosition(P(391, 347));
     stage_ = kPumpWaiting;
-    runAction(sequence(delay(0.9f), callFunc([this] { toolOUT(4); }), delay(0.2f), callFunc([this] {
+    runAction(sequence(delay(0.9f), callFunc([this] { toolOUT(kOutRobot); }), delay(0.2f), callFunc([this] {
                            for (Pic p : {Pic::Germ1, Pic::Germ2, Pic::Germ3, Pic::Germ4, Pic::Dirt1, Pic::Dirt2,
                                          Pic::Dirt3, Pic::Bladder, Pic::Cut})
                                pic(p)->setVisible(true);
@@ -87,8 +87,8 @@ void StomachSurgery::scan() {
     pic(Pic::ScannerView)
         ->runAction(sequence(delay(1), spawn(scaleTo(0.5f, 1), callFunc([] { playSound("pop_up_open.mp3"); })),
                              delay(0.2f), callFunc([this] {
-                                 toolIN(4);
-                                 handoneway(4);
+                                 toolIN(kOfferPump);
+                                 handoneway(kHintPumpOntoDirt);
                                  stage_ = kPumpWaiting;
                              })));
 }

@@ -7,6 +7,7 @@
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "scenes/stomach/stomach_common.h"
+#include "scenes/stomach/stomach_offers.h"
 #include "scenes/stomach/stomach_surgery.h"
 
 using namespace stomach;
@@ -17,49 +18,49 @@ namespace {
 enum class OfferKind { Carrier, CarrierLatePlate, Dustbin, Robot };
 
 struct OfferRow {
-    int n;
+    OfferId n;
     OfferKind kind;
     Pic thumbnail;  // carrier offers
     float x, y;     // the thumbnail's (or the robot's) target
 };
 
 const OfferRow kOffers[] = {
-    {1, OfferKind::Carrier, Pic::LaserThumb, 146, 132},
-    {2, OfferKind::Dustbin, Pic::Dustbin, 151, 141},
-    {3, OfferKind::Robot, Pic::Robot, 387, 841},
-    {4, OfferKind::Carrier, Pic::PumpThumb, 146, 132},
-    {5, OfferKind::Carrier, Pic::GermLaserThumb, 146, 150},
-    {6, OfferKind::CarrierLatePlate, Pic::InjectionThumb, 146, 132},
-    {7, OfferKind::Carrier, Pic::CreamThumb, 146, 132},
-    {8, OfferKind::Carrier, Pic::DropperThumb, 146, 132},
-    {9, OfferKind::Carrier, Pic::NeedleThumb, 146, 132},
-    {10, OfferKind::Carrier, Pic::ScalpelThumb, 146, 132},
-    {11, OfferKind::Robot, Pic::Robot, 147, 502},
-    {12, OfferKind::Carrier, Pic::StaplerThumb, 146, 132},
-    {14, OfferKind::Carrier, Pic::NewGadgetThumb, 146, 132},
+    {kOfferLaser, OfferKind::Carrier, Pic::LaserThumb, 146, 132},
+    {kOfferDustbin, OfferKind::Dustbin, Pic::Dustbin, 151, 141},
+    {kOfferScanRobot, OfferKind::Robot, Pic::Robot, 387, 841},
+    {kOfferPump, OfferKind::Carrier, Pic::PumpThumb, 146, 132},
+    {kOfferGermLaser, OfferKind::Carrier, Pic::GermLaserThumb, 146, 150},
+    {kOfferInjection, OfferKind::CarrierLatePlate, Pic::InjectionThumb, 146, 132},
+    {kOfferCream, OfferKind::Carrier, Pic::CreamThumb, 146, 132},
+    {kOfferDropper, OfferKind::Carrier, Pic::DropperThumb, 146, 132},
+    {kOfferNeedle, OfferKind::Carrier, Pic::NeedleThumb, 146, 132},
+    {kOfferScalpel, OfferKind::Carrier, Pic::ScalpelThumb, 146, 132},
+    {kOfferMagnetRobot, OfferKind::Robot, Pic::Robot, 147, 502},
+    {kOfferStapler, OfferKind::Carrier, Pic::StaplerThumb, 146, 132},
+    {kOfferNewGadget, OfferKind::Carrier, Pic::NewGadgetThumb, 146, 132},
 };
 
 // Ends that fly a tool in hand back (toolOUT numbers).
 struct ToolBackRow {
-    int n;
+    ToolOutId n;
     Pic inHand;
     Pic thumbnail;
 };
 
 const ToolBackRow kToolBacks[] = {
-    {2, Pic::LaserInHand, Pic::LaserThumb},
-    {5, Pic::PumpInHand, Pic::PumpThumb},
-    {6, Pic::GermLaserInHand, Pic::GermLaserThumb},
-    {7, Pic::InjectionInHand, Pic::InjectionThumb},
-    {8, Pic::CreamInHand, Pic::CreamThumb},
-    {9, Pic::ScalpelInHand, Pic::ScalpelThumb},
-    {10, Pic::DropperInHand, Pic::DropperThumb},
-    {11, Pic::NeedleInHand, Pic::NeedleThumb},
-    {12, Pic::StaplerInHand, Pic::StaplerThumb},
+    {kOutLaser, Pic::LaserInHand, Pic::LaserThumb},
+    {kOutPump, Pic::PumpInHand, Pic::PumpThumb},
+    {kOutGermLaser, Pic::GermLaserInHand, Pic::GermLaserThumb},
+    {kOutInjection, Pic::InjectionInHand, Pic::InjectionThumb},
+    {kOutCream, Pic::CreamInHand, Pic::CreamThumb},
+    {kOutScalpel, Pic::ScalpelInHand, Pic::ScalpelThumb},
+    {kOutDropper, Pic::DropperInHand, Pic::DropperThumb},
+    {kOutNeedle, Pic::NeedleInHand, Pic::NeedleThumb},
+    {kOutStapler, Pic::StaplerInHand, Pic::StaplerThumb},
 };
 
 struct DragHintRow {
-    int n;
+    DragHintId n;
     float startX, startY;
     float targetX, targetY;
     float targetDx;  // added after the layout scale
@@ -67,18 +68,18 @@ struct DragHintRow {
 };
 
 const DragHintRow kDragHints[] = {
-    {1, 343, 134, 512, 166, 0, 0},
+    {kHintLaserOntoGadget, 343, 134, 512, 166, 0, 0},
     // Rows 2 and 3 end on their targets (the dustbin sensor, the belly's scan
     // points), so that a finger stopped at the hint's end finishes the step.
-    {2, 512, 166, 207, 214, 0, 0},
-    {3, 520, 705, 392, 380, 0, 0},
-    {4, 343, 134, 640, 351, 0, 2},
-    {5, 343, 134, 470, 458, 197, 2},
-    {6, 343, 134, 533, 231, 0, 2},
-    {7, 343, 134, 536, 545, 0, 2},
-    {8, 343, 134, 548, 704, 0, 1},
-    {9, 247, 263, 548, 704, 0, 1},
-    {10, 343, 134, 512, 156, 0, 2},
+    {kHintPartIntoBin, 512, 166, 207, 214, 0, 0},
+    {kHintScanBelly, 520, 705, 392, 380, 0, 0},
+    {kHintPumpOntoDirt, 343, 134, 640, 351, 0, 2},
+    {kHintGermLaserOntoGerms, 343, 134, 470, 458, 197, 2},
+    {kHintOntoBladder, 343, 134, 533, 231, 0, 2},
+    {kHintOntoCut, 343, 134, 536, 545, 0, 2},
+    {kHintOntoOpening, 343, 134, 548, 704, 0, 1},
+    {kHintMagnetRobot, 247, 263, 548, 704, 0, 1},
+    {kHintNewGadgetOntoPlace, 343, 134, 512, 156, 0, 2},
 };
 
 constexpr float kOfferTime = 2;
@@ -128,19 +129,19 @@ void StomachSurgery::toolIN(int n) {
             plate->runAction(sequence(delay(2.1f), show()));
         })));
     }
-    if (n == 4) stepCounter_ = 0;
+    if (n == kOfferPump) stepCounter_ = 0;
 }
 
 void StomachSurgery::toolOUT(int n) {
     playSound("whoosh.mp3");
     switch (n) {
-    case 1:
+    case kOutCarrier:
         pic(Pic::Carrier)->runAction(easeBackInOut(moveTo(kOfferTime, P(148, 271) + Vec2(0, 1000))));
         return;
-    case 3:
+    case kOutDustbin:
         pic(Pic::Dustbin)->runAction(easeBackInOut(moveTo(0.5f, P(151, 141) - Vec2(1000, 0))));
         return;
-    case 4:
+    case kOutRobot:
         pic(Pic::Robot)->runAction(easeBackInOut(moveTo(kRobotTime, P(391, 347) + Vec2(0, 1000))));
         return;
     default:
@@ -150,7 +151,7 @@ void StomachSurgery::toolOUT(int n) {
     if (!row) return;
     Sprite* tool = pic(row->inHand);
     Sprite* thumb = pic(row->thumbnail);
-    if (n == 2) {
+    if (n == kOutLaser) {
         tool->runAction(sequence(moveTo(kToolBackTime, returnPoint()), place(parkingPoint())));
         after(1.1f, [tool, thumb] {
             tool->setVisible(false);
@@ -197,6 +198,6 @@ void StomachSurgery::arrowjump(int n) {
     auto bounceAt = [hand](Vec2 point) {
         hand->runAction(repeatForever(sequence(show(), jumpTo(0.5f, point, 10, 1))));
     };
-    if (n == 10) bounceAt(P(529, 127));
-    if (n == 11) after(1, [bounceAt] { bounceAt(P(485, 46)); });
+    if (n == kJumpMagnet) bounceAt(P(529, 127));
+    if (n == kJumpFinalTap) after(1, [bounceAt] { bounceAt(P(485, 46)); });
 }

@@ -53,9 +53,9 @@ void StomachSurgery::pumpBlob(int index) {
     stage_ = kGermLaserWaiting;
     if (stepCounter_ == kBlobCount) {
         playSound("wonderful-01.mp3");
-        runAction(sequence(delay(2.5f), callFunc([this] { toolOUT(5); }), delay(2.5f), callFunc([this] {
-                               toolIN(5);
-                               handoneway(5);
+        runAction(sequence(delay(2.5f), callFunc([this] { toolOUT(kOutPump); }), delay(2.5f), callFunc([this] {
+                               toolIN(kOfferGermLaser);
+                               handoneway(kHintGermLaserOntoGerms);
                                stage_ = kGermLaserWaiting;
                            })));
         stepCounter_ = 0;
@@ -96,9 +96,9 @@ void StomachSurgery::shootGerm(int index) {
     if (stepCounter_ == kGermCount) {
         stepCounter_ = 0;
         playSound("awesome.mp3");
-        runAction(sequence(delay(1), callFunc([this] { toolOUT(6); }), delay(2.5f), callFunc([this] {
-                               toolIN(6);
-                               handoneway(6);
+        runAction(sequence(delay(1), callFunc([this] { toolOUT(kOutGermLaser); }), delay(2.5f), callFunc([this] {
+                               toolIN(kOfferInjection);
+                               handoneway(kHintOntoBladder);
                                stage_ = kInjectionWaiting;
                            })));
         return;

@@ -23,39 +23,18 @@ bool StomachSurgery::init() {
     surgery::startBannerPoll(this);
     setTag(kSceneTag);
     buildPictures();
-    toolIN(1);
-    handoneway(1);
+    toolIN(kOfferLaser);
+    handoneway(kHintLaserOntoGadget);
     installTouchListener();
     surgery::installBackKey(this, picture(stomach::Pic::LevelButton));
     return true;
 }
 
 void StomachSurgery::buildPictures() {
-    auto popup = eng::Layer::create();
-    popup->setPosition(P(1200, 0));
-    popup->setScale(0);
-    addChild(popup, 15);
-    timerPopup_ = popup.get();
-
-    for (const PictureRow& row : pictureTable()) {
-        auto sprite = eng::Sprite::create(row.file);
-        if (row.place.placed) sprite->setPosition(placeOf(row));
-        if (row.scale.kind == ScaleKind::Normal) sprite->setScale(layout::scale());
-        if (row.scale.kind == ScaleKind::Fixed) sprite->setScale(row.scale.value);
-        if (row.extra == Extra::Transparent) sprite->setOpacity(0);
-        if (row.extra == Extra::HangTilted) {
-            sprite->setAnchorPoint({0.5f, 1});
-            sprite->setRotation(15);
-        }
-        sprite->setVisible(row.shown);
-        eng::Node* parent = this;
-        if (row.parent == Parent::Robot) parent = pic(Pic::Robot);
-        if (row.parent == Parent::StaplerInHand) parent = pic(Pic::StaplerInHand);
-        if (row.parent == Parent::TimerPopup) parent = timerPopup_;
-        parent->addChild(sprite, row.z);
-        pics_[static_cast<size_t>(row.role)] = sprite.get();
-        startMotion(sprite.get(), row.motion);
-    }
+    surgery::PictureHooks<PictureRow> hooks;
+    hooks.startMotion = [](eng::Node* picture, const PictureRow& row) { startMotion(picture, row.motion); };
+    surgery::buildPictureTable(this, pictureTable(), pics_, hooks);
+    timerPopup_ = static_cast<eng::Layer*>(pics_[static_cast<size_t>(Pic::TimerPopup)]);
     buildPopupLabels();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/sprite.h"
 #include "engine/touch.h"
 #include "scenes/stomach/stomach_pictures.h"
 #include "scenes/stomach/stomach_stages.h"
@@ -18,7 +19,6 @@
 namespace eng {
 class Label;
 class ParticleSystem;
-class Sprite;
 }  // namespace eng
 
 class StomachSurgery : public eng::Layer {
@@ -63,7 +63,7 @@ public:
     int itemTagCounter() const { return itemTagCounter_; }
     int dropX() const { return dropX_; }
     int dropKind() const { return dropKind_; }
-    eng::Sprite* picture(stomach::Pic role) const { return pics_[static_cast<size_t>(role)]; }
+    eng::Sprite* picture(stomach::Pic role) const { return pic(role); }
     eng::Layer* timerPopup() const { return timerPopup_; }
     eng::Label* countLabel() const { return popupLabels_[0]; }
     // Falling items still in the scene, oldest first.
@@ -138,8 +138,8 @@ private:
     void placeNewGadget();
     void celebrate();
 
-    std::array<eng::Sprite*, stomach::kPicCount> pics_{};
-    eng::Sprite* pic(stomach::Pic role) const { return pics_[static_cast<size_t>(role)]; }
+    std::array<eng::Node*, stomach::kPicCount> pics_{};  // every role but the timer popup is a picture
+    eng::Sprite* pic(stomach::Pic role) const { return static_cast<eng::Sprite*>(pics_[static_cast<size_t>(role)]); }
     eng::Layer* timerPopup_ = nullptr;
     std::array<eng::Label*, stomach::kPopupLabelCount> popupLabels_{};
 

@@ -64,28 +64,32 @@ struct ReturnRow {
     float homeX, homeY;  // RobotHome: where the robot is put back
     Pic firstRing;       // rings hidden
     int ringCount;
-    int hint;  // drag hint restarted, 0: none
+    DragHintId hint;  // restarted after the return
     int waiting;
 };
 
 const ReturnRow kReturns[] = {
-    {kLaserHeld, Reset::FlyBack, Pic::LaserInHand, Pic::LaserThumb, 0, 0, kNone, 0, 1, kLaserWaiting},
-    {kPartHeld, Reset::PartsHome, kNone, kNone, 0, 0, kNone, 0, 2, kPartsWaiting},
-    {kScanRobotHeld, Reset::RobotHome, kNone, kNone, 387, 841, kNone, 0, 3, kPartTossed},
-    {kPumpHeld, Reset::FlyBack, Pic::PumpInHand, Pic::PumpThumb, 0, 0, Pic::RingDirt1, 3, 0, kPumpWaiting},
-    {kGermLaserHeld, Reset::FlyBack, Pic::GermLaserInHand, Pic::GermLaserThumb, 0, 0, Pic::RingGerm1, 4, 0,
+    {kLaserHeld, Reset::FlyBack, Pic::LaserInHand, Pic::LaserThumb, 0, 0, kNone, 0, kHintLaserOntoGadget,
+     kLaserWaiting},
+    {kPartHeld, Reset::PartsHome, kNone, kNone, 0, 0, kNone, 0, kHintPartIntoBin, kPartsWaiting},
+    {kScanRobotHeld, Reset::RobotHome, kNone, kNone, 387, 841, kNone, 0, kHintScanBelly, kPartTossed},
+    {kPumpHeld, Reset::FlyBack, Pic::PumpInHand, Pic::PumpThumb, 0, 0, Pic::RingDirt1, 3, kNoDragHint, kPumpWaiting},
+    {kGermLaserHeld, Reset::FlyBack, Pic::GermLaserInHand, Pic::GermLaserThumb, 0, 0, Pic::RingGerm1, 4, kNoDragHint,
      kGermLaserWaiting},
-    {kInjectionHeld, Reset::FlyBack, Pic::InjectionInHand, Pic::InjectionThumb, 0, 0, Pic::RingBladder, 1, 6,
-     kInjectionWaiting},
-    {kCreamHeld, Reset::FlyBack, Pic::CreamInHand, Pic::CreamThumb, 0, 0, Pic::RingBladder, 1, 6, kCreamWaiting},
-    {kDropperHeld, Reset::FlyBack, Pic::DropperInHand, Pic::DropperThumb, 0, 0, kNone, 0, 7, kDropperWaiting},
-    {kNeedleHeld, Reset::FlyBack, Pic::NeedleInHand, Pic::NeedleThumb, 0, 0, kNone, 0, 7, kNeedleWaiting},
-    {kScalpelHeld, Reset::FlyBack, Pic::ScalpelInHand, Pic::ScalpelThumb, 0, 0, Pic::RingCut, 1, 8,
+    {kInjectionHeld, Reset::FlyBack, Pic::InjectionInHand, Pic::InjectionThumb, 0, 0, Pic::RingBladder, 1,
+     kHintOntoBladder, kInjectionWaiting},
+    {kCreamHeld, Reset::FlyBack, Pic::CreamInHand, Pic::CreamThumb, 0, 0, Pic::RingBladder, 1, kHintOntoBladder,
+     kCreamWaiting},
+    {kDropperHeld, Reset::FlyBack, Pic::DropperInHand, Pic::DropperThumb, 0, 0, kNone, 0, kHintOntoCut,
+     kDropperWaiting},
+    {kNeedleHeld, Reset::FlyBack, Pic::NeedleInHand, Pic::NeedleThumb, 0, 0, kNone, 0, kHintOntoCut, kNeedleWaiting},
+    {kScalpelHeld, Reset::FlyBack, Pic::ScalpelInHand, Pic::ScalpelThumb, 0, 0, Pic::RingCut, 1, kHintOntoOpening,
      kScalpelWaiting},
-    {kMagnetRobotHeld, Reset::RobotHome, kNone, kNone, 147, 502, kNone, 0, 9, kMagnetRobotWaiting},
-    {kStaplerHeld, Reset::FlyBack, Pic::StaplerInHand, Pic::StaplerThumb, 0, 0, kNone, 0, 8, kStaplerWaiting},
-    {kNewGadgetHeld, Reset::FlyBack, Pic::NewGadgetInHand, Pic::NewGadgetThumb, 0, 0, kNone, 0, 10,
-     kNewGadgetWaiting},
+    {kMagnetRobotHeld, Reset::RobotHome, kNone, kNone, 147, 502, kNone, 0, kHintMagnetRobot, kMagnetRobotWaiting},
+    {kStaplerHeld, Reset::FlyBack, Pic::StaplerInHand, Pic::StaplerThumb, 0, 0, kNone, 0, kHintOntoOpening,
+     kStaplerWaiting},
+    {kNewGadgetHeld, Reset::FlyBack, Pic::NewGadgetInHand, Pic::NewGadgetThumb, 0, 0, kNone, 0,
+     kHintNewGadgetOntoPlace, kNewGadgetWaiting},
 };
 
 template <class Row, size_t N, class Key>
@@ -159,9 +163,9 @@ bool StomachSurgery::pickUpCarriedTool() {
     tool->stopAllActions();  // a return flight still under way ends here, with its call-back
     tool->setVisible(true);
     if (row->toFinger) tool->setPosition(touchPoint_);
-    if (row->carrierFirst) toolOUT(1);
+    if (row->carrierFirst) toolOUT(kOutCarrier);
     playSound("item_pick_up.mp3");
-    if (!row->carrierFirst) toolOUT(1);
+    if (!row->carrierFirst) toolOUT(kOutCarrier);
     if (row->plateBack) {
         pic(Pic::Plate)->setVisible(true);
         pic(Pic::Plate)->setPosition(P(151, 129));
@@ -290,7 +294,7 @@ void StomachSurgery::returnTool() {
         break;
     }
     playSound("item_gone.mp3");
-    if (row->hint != 0) handoneway(row->hint);
+    if (row->hint != kNoDragHint) handoneway(row->hint);
     stage_ = row->waiting;
 }
 
@@ -298,6 +302,6 @@ void StomachSurgery::putPartsBack() {
     const PictureRow* table = pictureTable().data();
     for (int i = 0; i < 3; ++i) {
         const Pic part = nth(Pic::Part1, i);
-        pic(part)->setPosition(placeOf(table[static_cast<int>(part)]));
+        pic(part)->setPosition(surgery::placeOf(table[static_cast<int>(part)].look));
     }
 }

@@ -34,11 +34,11 @@ void StomachSurgery::inject() {
         show(), animate(Animation{{"injection_use_1_tirsa.png", "injection_use_2_tirsa.png"}, 0.3f, 1}), delay(1),
         callFunc([this] {
             playSound("wonderful-01.mp3");
-            toolOUT(7);
+            toolOUT(kOutInjection);
         }),
         delay(2.5f), callFunc([this] {
-            toolIN(7);
-            handoneway(6);
+            toolIN(kOfferCream);
+            handoneway(kHintOntoBladder);
             stage_ = kCreamWaiting;
         })));
 }
@@ -58,13 +58,13 @@ void StomachSurgery::spreadCream() {
     stage_ = kDropperWaiting;
     after(1.5f, [this] {
         playSound("great_job-01.mp3");
-        toolOUT(8);
+        toolOUT(kOutCream);
     });
     burstAt(pic(Pic::AppliedCream)->getPosition());
     openTimerPopup();
     after(14, [this] {
-        toolIN(8);
-        handoneway(7);
+        toolIN(kOfferDropper);
+        handoneway(kHintOntoCut);
         stage_ = kDropperWaiting;
     });
 }
@@ -97,9 +97,9 @@ void StomachSurgery::dropIntoCut() {
                            2));
     burstAt(pic(Pic::Cut)->getPosition());
     stage_ = kNeedleWaiting;
-    runAction(sequence(delay(3), callFunc([this] { toolOUT(10); }), delay(2.5f), callFunc([this] {
-                           toolIN(9);
-                           handoneway(7);
+    runAction(sequence(delay(3), callFunc([this] { toolOUT(kOutDropper); }), delay(2.5f), callFunc([this] {
+                           toolIN(kOfferNeedle);
+                           handoneway(kHintOntoCut);
                            stage_ = kNeedleWaiting;
                        })));
 }
@@ -122,11 +122,11 @@ void StomachSurgery::sewCut() {
             stopAllSounds();  // ends the looped sewing sound
             playSound("awesome.mp3");
             burstAt(pic(Pic::Stitches3)->getPosition());
-            toolOUT(11);
+            toolOUT(kOutNeedle);
         }),
         delay(2.5f), callFunc([this] {
-            toolIN(10);
-            handoneway(8);
+            toolIN(kOfferScalpel);
+            handoneway(kHintOntoOpening);
             stage_ = kScalpelWaiting;
         })));
 }
@@ -146,7 +146,7 @@ void StomachSurgery::openStomach() {
                                     Sprite* opened = pic(Pic::OpenedStomach);
                                     burstAt(opened->getPosition());
                                     opened->setVisible(true);
-                                    toolOUT(9);
+                                    toolOUT(kOutScalpel);
                                 })));
     stage_ = kMagnetRobotWaiting;
     // The robot, still off-screen, will bring the magnet.
@@ -154,8 +154,8 @@ void StomachSurgery::openStomach() {
     pic(Pic::MagnetThumb)->setVisible(true);
     after(3, [this] {
         playSound("great_job-01.mp3");
-        toolIN(11);
-        handoneway(9);
+        toolIN(kOfferMagnetRobot);
+        handoneway(kHintMagnetRobot);
         stage_ = kMagnetRobotWaiting;
     });
 }
