@@ -1,10 +1,12 @@
-// Stages 3 to 9 of the arm surgery: the injection onto the injection point, the
-// pen that draws the cut line by itself, the cutter that cuts along it, and the
-// clamp remote. The first press of the remote sends the game back to the pen
-// for a second line and cut; the second opens the arm for the bone plates.
+// The arm surgery from kInjectionWaiting to kRemoteWaiting: the injection onto
+// the injection point, the pen that draws the cut line by itself, the cutter
+// that cuts along it, and the clamp remote. The first press of the remote
+// sends the game back to the pen for a second line and cut; the second opens
+// the arm for the bone plates.
 #include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_hints.h"
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/hints.h"
@@ -82,7 +84,7 @@ Armsurgery::Answer Armsurgery::pickUpCutter() {
     return Answer::Done;
 }
 
-// --- stage 4: the injection ------------------------------------------------------------------
+// --- kInjectionHeld: the injection -----------------------------------------------------------
 
 void Armsurgery::moveInjection() {
     node(Pic::UseInjection1)->setPosition(s_.touchPoint);
@@ -109,15 +111,15 @@ void Armsurgery::moveInjection() {
     node(Pic::Indicator)->setPosition(P(389, 622));
     slidePlateOut(2.5f);
     after(2.3f, [this] {
-        runAnimCount(1);
+        runAnimCount(kCarrierComes);
         node(Pic::TrayPanelPen)->setVisible(true);
         node(Pic::Indicator)->setVisible(true);
     });
-    panelHintLater(5.5f, 2);
+    panelHintLater(5.5f, kHintCutLine);
     awaitArrival(kPenWaiting);
 }
 
-// --- stage 6: the pen draws the line by itself ---------------------------------------------------
+// --- kPenHeld: the pen draws the line by itself --------------------------------------------------
 
 void Armsurgery::movePen() {
     Node* pen = node(Pic::UsePen);
@@ -144,15 +146,15 @@ void Armsurgery::movePen() {
     thumbnailOut(Pic::PanelPen, 2.3f);
     slidePlateOut(2.5f);
     after(2.7f, [this] {
-        runAnimCount(1);
+        runAnimCount(kCarrierComes);
         node(Pic::TrayCutterToolPanel)->setVisible(true);
     });
-    panelHintLater(4.6f, 2);
+    panelHintLater(4.6f, kHintCutLine);
     after(4.6f, [this] { node(Pic::Indicator)->setVisible(true); });
     awaitArrival(kCutterWaiting);
 }
 
-// --- stage 8: the cutter cuts along the line by itself ---------------------------------------------
+// --- kCutterHeld: the cutter cuts along the line by itself -----------------------------------------
 
 void Armsurgery::moveCutter() {
     Node* cutter = node(Pic::CutterToolUse);
@@ -207,7 +209,7 @@ void Armsurgery::moveCutter() {
     awaitArrival(kRemoteWaiting);
 }
 
-// --- stage 9: the remote's button -------------------------------------------------------------------
+// --- kRemoteWaiting: the remote's button ------------------------------------------------------------
 
 Armsurgery::Answer Armsurgery::pressRemote() {
     // The button drawn on the remote, or the place its pointer shows.
@@ -240,9 +242,9 @@ Armsurgery::Answer Armsurgery::pressRemote() {
 }
 
 void Armsurgery::firstPress() {
-    panelHintLater(3.5f, 2);
+    panelHintLater(3.5f, kHintCutLine);
     after(2, [this] {
-        runAnimCount(1);
+        runAnimCount(kCarrierComes);
         node(Pic::TrayPanelPen)->setVisible(true);
     });
     node(Pic::CutterToolUse)->stopAllActions();
@@ -291,10 +293,10 @@ void Armsurgery::secondPress() {
     node(Pic::ClampRemote)->runAction(sequence(delay(1.1f), moveTo(0.3f, P(-170, 716))));
     node(Pic::ClampBtnRight)->runAction(sequence(delay(1.1f), moveTo(0.3f, P(-170, 716))));
     after(2.2f, [this] {
-        runAnimCount(1);
+        runAnimCount(kCarrierComes);
         node(Pic::TrayBoneplatePanel1)->setVisible(true);
         node(Pic::TrayBoneplatePanel2)->setVisible(true);
     });
-    panelHintLater(3.8f, 3);
+    panelHintLater(3.8f, kHintFirstPlate);
     awaitArrival(kPlate1Waiting);
 }

@@ -1,12 +1,14 @@
-// Stages 20 to 30 of the arm surgery: the glove-stitches tool sews the seam by
-// itself along a zig-zag of 31 legs, the carrier brings four new gadgets one
-// after the other, each snapping to its place beside its blinking ghost, and a
-// last tap closes the suit, slides the next button in and celebrates.
+// The arm surgery from kGloveToolWaiting to kLastTap: the glove-stitches tool
+// sews the seam by itself along a zig-zag of 31 legs, the carrier brings four
+// new gadgets one after the other, each snapping to its place beside its
+// blinking ghost, and a last tap closes the suit, slides the next button in
+// and celebrates.
 #include <array>
 
 #include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_hints.h"
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 
@@ -36,15 +38,15 @@ struct GadgetRow {
 // Gadgets 1..4 (element 0 unused).
 const GadgetRow kGadgets[5] = {
     {},
-    {{391, 281}, {389, 191}, true, 62},
-    {{391, 450}, {396, 499}, true, 63},
-    {{397, 563}, {400, 552}, false, 64},
-    {{403, 386}, {}, false, 0},
+    {{391, 281}, {389, 191}, true, kHintGadget2Ghost},
+    {{391, 450}, {396, 499}, true, kHintGadget3Ghost},
+    {{397, 563}, {400, 552}, false, kHintGadget4Ghost},
+    {{403, 386}, {}, false, kNoPanelHint},
 };
 
 }  // namespace
 
-// --- stages 20 and 21: the glove stitches --------------------------------------------------------
+// --- kGloveToolWaiting and kGloveToolHeld: the glove stitches ------------------------------------
 
 Armsurgery::Answer Armsurgery::pickUpGloveTool() {
     if (!boxHas(Pic::GlovesStitchesToolPanel, s_.touchPoint)) return Answer::None;
@@ -85,19 +87,19 @@ void Armsurgery::moveGloveTool() {
                                  randomSound();
                              })));
     after(11.5f, [this] {
-        runAnimCount(1);
+        runAnimCount(kCarrierComes);
         node(Pic::TrayNewgadgetPanel1)->setVisible(true);
     });
     zAbove(Pic::GlovesStitchesToolPanel, Pic::Plate2);
     toolHome(Pic::GlovesStitchesTool, 10.1f);
     thumbnailOut(Pic::GlovesStitchesToolPanel, 10.5f);
     slidePlateOut(10.7f);
-    panelHintLater(13.5f, 61);
+    panelHintLater(13.5f, kHintGadget1Ghost);
     // The first new gadget can be picked up once the carrier has brought it.
     awaitArrival(kGadget1Waiting);
 }
 
-// --- stages 22 to 29: the new gadgets ---------------------------------------------------------------
+// --- kGadget1Waiting to kGadget4Held: the new gadgets -----------------------------------------------
 
 Armsurgery::Answer Armsurgery::pickUpGadget(int k) {
     const Pic thumbnail = nth(Pic::NewgadgetPanel1, k);
@@ -163,7 +165,7 @@ void Armsurgery::placeGadget(int k) {
     slidePlateOut(0.3f);
     const Pic nextTray = nth(Pic::TrayNewgadgetPanel1, k + 1);
     after(0.5f, [this, nextTray] {
-        runAnimCount(1);
+        runAnimCount(kCarrierComes);
         node(nextTray)->setVisible(true);
     });
     panelHintLater(1.9f, row.nextHint);
@@ -186,7 +188,7 @@ void Armsurgery::pointAtTheSuit() {
     sensor->setVisible(false);
 }
 
-// --- stage 30: the last tap -------------------------------------------------------------------------
+// --- kLastTap: the last tap -------------------------------------------------------------------------
 
 Armsurgery::Answer Armsurgery::lastTap() {
     if (!boxHas(Pic::FinalTapSensor, s_.touchPoint)) return Answer::None;

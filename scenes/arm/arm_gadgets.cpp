@@ -5,6 +5,7 @@
 #include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_hints.h"
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/hints.h"
@@ -45,7 +46,7 @@ ActionPtr binExit() { return sequence(show(), delay(0.8f), moveTo(0.3f, P(-230, 
 
 }  // namespace
 
-// --- stage 0: the power button ----------------------------------------------------------
+// --- kPowerButton: the power button -----------------------------------------------------
 
 Armsurgery::Answer Armsurgery::tapPowerButton() {
     if (!boxHas(Pic::PowerBtnLarge, s_.touchPoint)) return Answer::None;
@@ -68,12 +69,12 @@ Armsurgery::Answer Armsurgery::tapPowerButton() {
     stopAndHide(Pic::TapHand);
     Sprite* front = sprite(Pic::PlukerFront);
     front->runAction(sequence(delay(1.2f), callFunc([front] { front->setOpacity(255); })));
-    distHintLater(3.9f, 1);
+    distHintLater(3.9f, kHintPluckerToGadgets);
     s_.stage = kPluckerWaiting;
     return Answer::Done;
 }
 
-// --- stage 1: the plucker is picked up ------------------------------------------------------
+// --- kPluckerWaiting: the plucker is picked up ----------------------------------------------
 
 Armsurgery::Answer Armsurgery::pickUpPlucker() {
     if (!boxHas(Pic::PlukerFront, s_.touchPoint) || sprite(Pic::PlukerFront)->getOpacity() != 255)
@@ -88,7 +89,7 @@ Armsurgery::Answer Armsurgery::pickUpPlucker() {
     return Answer::Done;
 }
 
-// --- stage 2: the plucker follows the finger, grabs, carries and tosses -------------------------
+// --- kPluckerHeld: the plucker follows the finger, grabs, carries and tosses --------------------
 
 void Armsurgery::movePlucker() {
     const Vec2 finger = s_.touchPoint;
@@ -123,7 +124,7 @@ void Armsurgery::grabGadget(int k) {
         after(1, [this] { s_.dustbinArrived = 1; });
     }
     audio().playEffect("numberclick.mp3");
-    distHintLater(0.1f, 2);
+    distHintLater(0.1f, kHintGadgetToBin);
     s_.heldGadget = k;
     s_.holdingGadget = 1;
 }
@@ -147,7 +148,7 @@ void Armsurgery::tossGadget(int k) {
     node(Pic::PlukerBack)->runAction(moveTo(0.4f, P(592, 849)));
     after(1.7f, [this] { endBusy(kGadgetTossed, kPluckerWaiting); });
     ++s_.oldGadgetsRemoved;
-    if (s_.oldGadgetsRemoved <= 6) distHintLater(1.8f, 1);
+    if (s_.oldGadgetsRemoved <= 6) distHintLater(1.8f, kHintPluckerToGadgets);
     s_.stage = kGadgetTossed;
     if (s_.oldGadgetsRemoved == kGadgets) lastGadgetBinned();
 }
@@ -167,19 +168,19 @@ void Armsurgery::lastGadgetBinned() {
     node(Pic::PlukerFront)->runAction(sequence(delay(0.8f), moveTo(0.3f, Place{-100, 0, -768, 1024}.laidOut())));
     node(Pic::PlukerBack)->runAction(sequence(delay(0.8f), moveTo(0.3f, Place{-100, 0, -592, 849}.laidOut())));
     node(Pic::Tool1)->runAction(repeatForever(animate(Animation{{"as_tool_1.png", "as_tool_2.png"}, 0.1f, 1})));
-    after(1, [this] { runAnimCount(1); });
-    panelHintLater(3.5f, 1);
+    after(1, [this] { runAnimCount(kCarrierComes); });
+    panelHintLater(3.5f, kHintInjectionRing);
     after(3.5f, [this] { node(Pic::Indicator)->setVisible(true); });
 }
 
-// --- touch ended at stage 2: the plucker flies back ----------------------------------------------
+// --- touch ended at kPluckerHeld: the plucker flies back -----------------------------------------
 
 void Armsurgery::releasePlucker() {
     stopAndHide(Pic::DistHand);
     node(Pic::PlukerFront)->runAction(sequence(delay(0.3f), show(), moveTo(0.5f, kPluckerFrontRest.laidOut()),
                                                sound("tool_back_to_place.mp3")));
     node(Pic::PlukerBack)->runAction(sequence(delay(0.3f), show(), moveTo(0.5f, kPluckerBackRest.laidOut())));
-    distHintLater(2, 1);
+    distHintLater(2, kHintPluckerToGadgets);
     s_.holdingGadget = 0;
     // Before the first grab no gadget is held: nothing to put back.
     if (s_.heldGadget >= 1 && s_.heldGadget <= kGadgets) {

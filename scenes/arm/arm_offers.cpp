@@ -18,24 +18,23 @@ namespace {
 
 Vec2 P(float x, float y) { return layout::point(x, y); }
 
-// Drag hints of distHand: 1 from the plucker to the old gadgets, 2 from the
-// held gadget to the dustbin.
+// Drag hints of distHand.
 const arm::HintRow kDragHints[] = {
-    {1, {-15, 861, 676, 0}, {-15, 309, 534, 0}, 0},
-    {2, {386, 471}, {114, 354}, 270},
+    {arm::kHintPluckerToGadgets, {-15, 861, 676, 0}, {-15, 309, 534, 0}, 0},
+    {arm::kHintGadgetToBin, {386, 471}, {114, 354}, 270},
 };
 
 // Panel hints of panelHand, all from the tool plate.
 const arm::HintRow kPanelHints[] = {
-    {1, {220, 151}, {470, 410}, 0},   // injection: the finger that puts the needle's tip in the ring
-    {2, {220, 151}, {450, 643}, 0},   // pen, cutter, stitch tools
-    {3, {220, 151}, {364, 421}, 0},   // first bone plate
-    {4, {220, 151}, {472, 488}, 0},   // second bone plate
+    {arm::kHintInjectionRing, {220, 151}, {470, 410}, 0},  // the finger that puts the needle's tip in the ring
+    {arm::kHintCutLine, {220, 151}, {450, 643}, 0},
+    {arm::kHintFirstPlate, {220, 151}, {364, 421}, 0},
+    {arm::kHintSecondPlate, {220, 151}, {472, 488}, 0},
     // The new gadgets, each onto the middle of its blinking ghost.
-    {61, {220, 151}, {391, 281}, 0},
-    {62, {220, 151}, {391, 450}, 0},
-    {63, {220, 151}, {397, 563}, 0},
-    {64, {220, 151}, {403, 386}, 0},
+    {arm::kHintGadget1Ghost, {220, 151}, {391, 281}, 0},
+    {arm::kHintGadget2Ghost, {220, 151}, {391, 450}, 0},
+    {arm::kHintGadget3Ghost, {220, 151}, {397, 563}, 0},
+    {arm::kHintGadget4Ghost, {220, 151}, {403, 386}, 0},
 };
 
 template <size_t N>
@@ -56,7 +55,7 @@ const HintRow* panelHint(int type) { return hintRow(kPanelHints, type); }
 // --- tool carrier ------------------------------------------------------------------------
 
 void Armsurgery::runAnimCount(int n) {
-    if (n == 1) runAnim();
+    if (n == arm::kCarrierComes) runAnim();
 }
 
 void Armsurgery::runAnim() {

@@ -1,10 +1,11 @@
-// Stages 10 to 14 of the arm surgery: the carrier brings two bone plates at
-// once, the player places the first and then the second on the bone, the clamp
-// comes back down with a second remote, and a tap on its button closes the
-// clamp and the arm.
+// The arm surgery from kPlate1Waiting to kCloseClampWaiting: the carrier brings
+// two bone plates at once, the player places the first and then the second on
+// the bone, the clamp comes back down with a second remote, and a tap on its
+// button closes the clamp and the arm.
 #include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_hints.h"
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 
@@ -19,7 +20,7 @@ void squeezeSideways(Node* n) { n->setScale(0.2f * layout::factorX(), layout::fa
 
 }  // namespace
 
-// --- stages 10 and 11: the first plate -----------------------------------------------------------
+// --- kPlate1Waiting and kPlate1Held: the first plate ---------------------------------------------
 
 Armsurgery::Answer Armsurgery::pickUpPlate1() {
     if (!boxHas(Pic::BoneplatePanel1, s_.touchPoint)) return Answer::None;
@@ -48,11 +49,11 @@ void Armsurgery::movePlate1() {
         newGParticle_->setScale(layout::scale(0.5f));
         randomSound();
     });
-    panelHintLater(1, 4);
+    panelHintLater(1, kHintSecondPlate);
     s_.stage = kPlate2Waiting;
 }
 
-// --- stages 12 and 13: the second plate ----------------------------------------------------------
+// --- kPlate2Waiting and kPlate2Held: the second plate --------------------------------------------
 
 Armsurgery::Answer Armsurgery::pickUpPlate2() {
     if (!boxHas(Pic::BoneplatePanel2, s_.touchPoint)) return Answer::None;
@@ -113,7 +114,7 @@ void Armsurgery::movePlate2() {
     awaitArrival(kCloseClampWaiting);
 }
 
-// --- stage 14: the second remote closes the clamp ------------------------------------------------------
+// --- kCloseClampWaiting: the second remote closes the clamp --------------------------------------------
 
 Armsurgery::Answer Armsurgery::closeClamp() {
     if (!boxHas(Pic::ClampBtnLeft, s_.touchPoint)) return Answer::None;
@@ -148,11 +149,11 @@ Armsurgery::Answer Armsurgery::closeClamp() {
     node(Pic::ClampRemote)->runAction(sequence(delay(2.5f), moveTo(0.3f, P(-125, 710))));
     node(Pic::ClampBtnRight)->runAction(sequence(delay(2.51f), moveTo(0.3f, P(-170, 716))));
     after(2.2f, [this] {
-        runAnimCount(1);
+        runAnimCount(kCarrierComes);
         node(Pic::TrayHandstitchestoolPanel)->setVisible(true);
         node(Pic::Indicator)->setVisible(true);
     });
-    panelHintLater(5.9f, 2);
+    panelHintLater(5.9f, kHintCutLine);
     awaitArrival(kStitchToolWaiting);
     return Answer::Chain;
 }

@@ -1,9 +1,11 @@
-// Stages 15 to 19 of the arm surgery: the stitch tool settles on the wound and
-// puts in eight staples, one a tap, stepping down the wound; then the second
-// remote comes back and its button releases the clamp and closes the glove.
+// The arm surgery from kStitchToolWaiting to kReleaseClampWaiting: the stitch
+// tool settles on the wound and puts in eight staples, one a tap, stepping down
+// the wound; then the second remote comes back and its button releases the
+// clamp and closes the glove.
 #include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_hints.h"
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 
@@ -18,7 +20,7 @@ constexpr int kStaples = 8;
 
 }  // namespace
 
-// --- stages 15 and 16: the stitch tool ------------------------------------------------------------
+// --- kStitchToolWaiting and kStitchToolHeld: the stitch tool --------------------------------------
 
 Armsurgery::Answer Armsurgery::pickUpStitchTool() {
     if (!boxHas(Pic::HandstitchestoolPanel, s_.touchPoint)) return Answer::None;
@@ -47,7 +49,7 @@ void Armsurgery::moveStitchTool() {
     s_.stage = kStapleTap;
 }
 
-// --- stages 17 and 18: the tap series ------------------------------------------------------------
+// --- kStapleTap and kStapleBusy: the tap series --------------------------------------------------
 
 Armsurgery::Answer Armsurgery::tapStaple() {
     Sprite* tool = sprite(Pic::Handstitchestool1);
@@ -95,7 +97,7 @@ void Armsurgery::lastStaple() {
     awaitArrival(kReleaseClampWaiting);
 }
 
-// --- stage 19: the remote releases the clamp --------------------------------------------------------
+// --- kReleaseClampWaiting: the remote releases the clamp --------------------------------------------
 
 Armsurgery::Answer Armsurgery::releaseClamp() {
     if (!boxHas(Pic::ClampBtnLeft, s_.touchPoint)) return Answer::None;
@@ -127,11 +129,11 @@ Armsurgery::Answer Armsurgery::releaseClamp() {
                               })));
     zAbove(Pic::ClampClose, Pic::Gloves1, 3);
     after(2, [this] {
-        runAnimCount(1);
+        runAnimCount(kCarrierComes);
         node(Pic::TrayGlovesStitchesToolPanel)->setVisible(true);
     });
     after(4, [this] { node(Pic::Indicator)->setVisible(true); });
-    panelHintLater(3.8f, 2);
+    panelHintLater(3.8f, kHintCutLine);
     clamp->runAction(sequence(delay(2.5f), moveTo(0.3f, Place{389, 30, 0, 1870}.laidOut())));
     node(Pic::ClampRemote)->runAction(sequence(delay(2.5f), moveTo(0.3f, P(-125, 710))));
     node(Pic::ClampBtnRight)->runAction(sequence(delay(2.5f), moveTo(0.3f, P(-170, 716))));

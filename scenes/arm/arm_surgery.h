@@ -30,12 +30,12 @@ public:
     bool init() override;
 
     // --- tool carrier, hints and arrows (arm_offers.cpp) ----------------------------
-    void runAnimCount(int n);  // 1: runAnim; other values do nothing
+    void runAnimCount(int n);  // kCarrierComes: runAnim; other values do nothing
     void runAnim();            // the carrier slides in; whoosh when it has settled
     void runAnimStop();        // the carrier goes back up (its frames go on)
-    void handDistCount(int type);  // drag hint 1 (plucker to gadgets) or 2 (gadget to bin)
+    void handDistCount(int type);  // a DragHintType (arm_hints.h)
     void handDists(eng::Vec2 from, eng::Vec2 to);
-    void panelHandCount(int type);  // panel hint 1, 2, 3, 4, 50 or 55
+    void panelHandCount(int type);  // a PanelHintType (arm_hints.h)
     void panelHands(eng::Vec2 from, eng::Vec2 to);
     void link1();    // blinking arrow towards the first remote's button
     void linkrev();  // the mirrored arrow towards the second remote's button

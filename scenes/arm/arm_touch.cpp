@@ -8,6 +8,7 @@
 #include "app/layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
+#include "scenes/arm/arm_hints.h"
 #include "scenes/arm/arm_surgery.h"
 #include "scenes/common/hints.h"
 #include "scenes/common/scene_touch.h"
@@ -37,28 +38,31 @@ struct ReturnRow {
     float thumbX, thumbY;  // the thumbnail is placed here, then shows after 0.5 s
     float toolX, toolY;    // the tool in hand moves here in 0.5 s, then hides
     ReturnZ z;
-    int hint;              // panel hint 1 s later
+    int hint;              // the panel hint 1 s later (a PanelHintType)
     int waiting;
 };
 
 const ReturnRow kReturns[] = {
-    {kInjectionHeld, Pic::UseInjection1, Pic::InjectionPanel, 127, 128, 127, 128, ReturnZ::Five, 1, kInjectionWaiting},
-    {kPenHeld, Pic::UsePen, Pic::PanelPen, 127, 128, 127, 128, ReturnZ::Five, 2, kPenWaiting},
-    {kCutterHeld, Pic::CutterToolUse, Pic::CutterToolPanel, 127, 128, 127, 128, ReturnZ::AbovePlate, 2,
+    {kInjectionHeld, Pic::UseInjection1, Pic::InjectionPanel, 127, 128, 127, 128, ReturnZ::Five, kHintInjectionRing,
+     kInjectionWaiting},
+    {kPenHeld, Pic::UsePen, Pic::PanelPen, 127, 128, 127, 128, ReturnZ::Five, kHintCutLine, kPenWaiting},
+    {kCutterHeld, Pic::CutterToolUse, Pic::CutterToolPanel, 127, 128, 127, 128, ReturnZ::AbovePlate, kHintCutLine,
      kCutterWaiting},
-    {kPlate1Held, Pic::Boneplate1, Pic::BoneplatePanel1, 136, 155, 136, 155, ReturnZ::None, 3, kPlate1Waiting},
-    {kPlate2Held, Pic::Boneplate2, Pic::BoneplatePanel2, 119, 129, 119, 129, ReturnZ::Seven, 4, kPlate2Waiting},
-    {kStitchToolHeld, Pic::Handstitchestool1, Pic::HandstitchestoolPanel, 127, 128, 127, 128, ReturnZ::AbovePlate, 2,
-     kStitchToolWaiting},
+    {kPlate1Held, Pic::Boneplate1, Pic::BoneplatePanel1, 136, 155, 136, 155, ReturnZ::None, kHintFirstPlate,
+     kPlate1Waiting},
+    {kPlate2Held, Pic::Boneplate2, Pic::BoneplatePanel2, 119, 129, 119, 129, ReturnZ::Seven, kHintSecondPlate,
+     kPlate2Waiting},
+    {kStitchToolHeld, Pic::Handstitchestool1, Pic::HandstitchestoolPanel, 127, 128, 127, 128, ReturnZ::AbovePlate,
+     kHintCutLine, kStitchToolWaiting},
     {kGloveToolHeld, Pic::GlovesStitchesTool, Pic::GlovesStitchesToolPanel, 127, 128, 127, 128, ReturnZ::AbovePlate,
-     2, kGloveToolWaiting},
-    {kGadget1Held, Pic::Newgadget1, Pic::NewgadgetPanel1, 127, 144, 127, 122, ReturnZ::AbovePlate, 61,
+     kHintCutLine, kGloveToolWaiting},
+    {kGadget1Held, Pic::Newgadget1, Pic::NewgadgetPanel1, 127, 144, 127, 122, ReturnZ::AbovePlate, kHintGadget1Ghost,
      kGadget1Waiting},
-    {kGadget2Held, Pic::Newgadget2, Pic::NewgadgetPanel2, 127, 144, 127, 122, ReturnZ::AbovePlate, 62,
+    {kGadget2Held, Pic::Newgadget2, Pic::NewgadgetPanel2, 127, 144, 127, 122, ReturnZ::AbovePlate, kHintGadget2Ghost,
      kGadget2Waiting},
-    {kGadget3Held, Pic::Newgadget3, Pic::NewgadgetPanel3, 127, 144, 127, 122, ReturnZ::AbovePlate, 63,
+    {kGadget3Held, Pic::Newgadget3, Pic::NewgadgetPanel3, 127, 144, 127, 122, ReturnZ::AbovePlate, kHintGadget3Ghost,
      kGadget3Waiting},
-    {kGadget4Held, Pic::Newgadget4, Pic::NewgadgetPanel4, 127, 144, 127, 122, ReturnZ::AbovePlate, 64,
+    {kGadget4Held, Pic::Newgadget4, Pic::NewgadgetPanel4, 127, 144, 127, 122, ReturnZ::AbovePlate, kHintGadget4Ghost,
      kGadget4Waiting},
 };
 

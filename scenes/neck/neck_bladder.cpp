@@ -1,5 +1,5 @@
-// Steps 9 and 11: the bladder tool on five bladders, then the ointment on the
-// five wounds they leave. One pattern, two rows of a table.
+// The bladder tool on five bladders (kBladderOffer), then the ointment on the
+// five wounds they leave (kOintmentOffer). One pattern, two rows of a table.
 #include "app/layout.h"
 #include "engine/action.h"
 #include "scenes/neck/neck_motions.h"
@@ -23,7 +23,7 @@ struct PieceStep {
     bool presses;  // the tool plays its two frames at a hit
     float sparkleWait, toolWait, thumbWait, stepSparkleWait, slideWait;
     Fx stepSparkle;
-    int nextStage;
+    Stage nextStage;
     float toolOutDelay;
     int State::*count;
     Vec2 State::*saved;
@@ -37,11 +37,11 @@ constexpr int kTargets = 5;
 
 const PieceStep kBladder{Tool::Bladder, Pic::BladderThumb, Pic::BladderTool, Pic::Bladder1, Pic::Wound1, {10, -140},
                          {{53, 874}, {50, 661}, {673, 983}, {701, 851}, {715, 581}}, {170, 747},
-                         "injection_levels.mp3", true, 1.7f, 1.6f, 2.1f, 2.4f, 2.6f, Fx::BigSparkles, 10, 3,
+                         "injection_levels.mp3", true, 1.7f, 1.6f, 2.1f, 2.4f, 2.6f, Fx::BigSparkles, kBladderDone, 3,
                          &State::bladderCount, &State::returnPosition};
 const PieceStep kOintment{Tool::Ointment, Pic::OintmentThumb, Pic::OintmentInHand, Pic::Wound1, Pic::Jelly1, {-90, -132},
                           {{153, 875}, {148, 658}, {767, 982}, {767, 843}, {770, 559}}, {477, 888},
-                          "drop1.mp3", false, 1.2f, 1, 1.5f, 1.8f, 2, Fx::StepEnd, 12, 3.1f,
+                          "drop1.mp3", false, 1.2f, 1, 1.5f, 1.8f, 2, Fx::StepEnd, kOintmentDone, 3.1f,
                           &State::ointmentCount, &State::secondReturnPosition};
 
 }  // namespace

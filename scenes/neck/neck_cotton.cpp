@@ -1,4 +1,4 @@
-// Step 23: the cotton bud rubbed over two wounds until their liquid is up.
+// The cotton bud (kCottonOffer) rubbed over two wounds until their liquid is up.
 #include "app/layout.h"
 #include "engine/action.h"
 #include "engine/particles.h"
@@ -24,7 +24,7 @@ void Neck_Surgery::cottonMoved() {
     slidePlateOut(Pic::CottonThumb, 2.7f);
     burst(Fx::StepEnd, layout::point(384, 512), 3, 1);
     s_.of(Tool::Cotton) = kDone;
-    s_.stage = 24;
+    s_.stage = kCottonDone;
     toolOutAfter(6);
 }
 

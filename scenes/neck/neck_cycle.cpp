@@ -45,7 +45,7 @@ void Neck_Surgery::randomSound() { play(kPraise[eng::arc4random() & 7u]); }
 void Neck_Surgery::ToolCome(float) {
     const int stage = s_.stage;
     switch (stage) {
-    case 1:
+    case kSyringeOffer:
         play(kComeSound);
         carrierDown(Pic::Carrier1);
         thumbnailDown(Pic::SyringeThumb);
@@ -53,10 +53,10 @@ void Neck_Surgery::ToolCome(float) {
         loopHint(pic(Pic::SyringeHint),
                  {wait(1), kShow, moveTo(277, 155, 1), moveTo(kSyringeHintEndX, kSyringeHintEndY, 1), wait(0.5f), kHide, moveTo(277, 155, 0.1f)});
         return;
-    case 2: comeLab(); return;
-    case 3: comeMicroscope(); return;
-    case 4: comeMicroscopeView(); return;
-    case 5:
+    case kSyringeDone: comeLab(); return;
+    case kLabSyringeDone: comeMicroscope(); return;
+    case kSlideDone: comeMicroscopeView(); return;
+    case kScannerOffer:
         pic(Pic::Background)->setVisible(true);
         pic(Pic::Patient)->setVisible(true);
         play(kComeSound);
@@ -66,13 +66,13 @@ void Neck_Surgery::ToolCome(float) {
         loopHint(pic(Pic::ScannerHint), {wait(1), moveTo(261, 143, 1), kShow, moveTo(517, 289, 1), wait(0.5f), kHide,
                                          moveTo(261, 143, 0.1f), kShow});
         return;
-    case 7: comeNeckCloseUp(); return;
-    case 9: comeSpotTool(Pic::BladderThumb); return;
-    case 11: comeSpotTool(Pic::OintmentThumb); return;
-    case 13: comeClock(0); return;
-    case 15: comeLaterTool(Pic::LaserPenThumb); return;
-    case 17: comeLaterTool(Pic::UseThumb); return;
-    case 19:
+    case kGreenLiquidOffer: comeNeckCloseUp(); return;
+    case kBladderOffer: comeSpotTool(Pic::BladderThumb); return;
+    case kOintmentOffer: comeSpotTool(Pic::OintmentThumb); return;
+    case kFirstClockWait: comeClock(kFirstClock); return;
+    case kLaserPenOffer: comeLaterTool(Pic::LaserPenThumb); return;
+    case kUseToolOffer: comeLaterTool(Pic::UseThumb); return;
+    case kPumpOffer:
         for (const Run& run : kLaterMarks) showRun(run.first, run.count);
         for (int i = 0; i < 3; ++i) {
             pic(nth(Pic::SecondRing1, i))->setVisible(true);
@@ -83,7 +83,7 @@ void Neck_Surgery::ToolCome(float) {
         thumbnailDown(Pic::PumpThumb);
         pulse(pic(Pic::NeckPointer), 0.3f, 0.8f);
         return;
-    case 21:
+    case kPluckerOffer:
         showRun(Pic::CottonWound1, 2);
         for (int i = 0; i < 4; ++i) ringPulse(pic(nth(Pic::FirstRing1, i)));
         play(kComeSound);
@@ -91,7 +91,7 @@ void Neck_Surgery::ToolCome(float) {
         thumbnailDown(Pic::PluckerThumb);
         pulse(pic(Pic::NeckPointer), 0.3f, 0.8f);
         return;
-    case 23:
+    case kCottonOffer:
         showRun(Pic::CottonWound1, 2);
         pic(Pic::FirstRing1)->runAction(eng::sequence(eng::moveTo(0.5f, layout::point(343, 915)), eng::show()));
         pic(Pic::FirstRing2)->runAction(eng::sequence(eng::moveTo(0.5f, layout::point(418, 345)), eng::show()));
@@ -100,8 +100,8 @@ void Neck_Surgery::ToolCome(float) {
         thumbnailDown(Pic::CottonThumb);
         pulse(pic(Pic::NeckPointer), 0.3f, 0.8f);
         return;
-    case 25: comeClock(1); return;
-    case 27:
+    case kSecondClockWait: comeClock(kSecondClock); return;
+    case kCurrentOffer:
         parkRun(Pic::CottonLiquid1, 2);
         play(kComeSound);
         carrierDown(Pic::Carrier2);
@@ -113,11 +113,11 @@ void Neck_Surgery::ToolCome(float) {
         }
         pulse(pic(Pic::NeckPointer), 0.3f, 0.8f);
         return;
-    case 29: comeMarkTool(Pic::Laser2Thumb, kBurnRings); return;
-    case 31: comeMarkTool(Pic::BloodThumb, kBloodRings); return;
-    case 33: comeMarkTool(Pic::ScanLaserThumb, kRedRings); return;
-    case 35: comeClosing(); return;
-    case 37: comeFinal(); return;
+    case kLaser2Offer: comeMarkTool(Pic::Laser2Thumb, kBurnRings); return;
+    case kBloodRemoverOffer: comeMarkTool(Pic::BloodThumb, kBloodRings); return;
+    case kScanLaserOffer: comeMarkTool(Pic::ScanLaserThumb, kRedRings); return;
+    case kClosing: comeClosing(); return;
+    case kFinalOffer: comeFinal(); return;
     default: return;  // busy stages offer nothing
     }
 }
@@ -211,8 +211,8 @@ void Neck_Surgery::comeMarkTool(Pic thumb, const std::array<Vec2, 5>& ringPoints
     }
 }
 
-void Neck_Surgery::comeClock(int which) {
-    const bool first = which == 0;
+void Neck_Surgery::comeClock(ClockId which) {
+    const bool first = which == kFirstClock;
     play("pop_up_open 2 copy.mp3");
     popIn(pic(first ? Pic::ClockPanel1 : Pic::ClockPanel2), 0.08f, 1.1f);
     pic(first ? Pic::Clock1 : Pic::Clock2)->setVisible(true);
@@ -223,11 +223,11 @@ void Neck_Surgery::comeClock(int which) {
         schedule([this] { updatesTime(0); }, 0.1f, "updatesTime");
 }
 
-void Neck_Surgery::updates(float) { clockTick(0); }
-void Neck_Surgery::updatesTime(float) { clockTick(1); }
+void Neck_Surgery::updates(float) { clockTick(kFirstClock); }
+void Neck_Surgery::updatesTime(float) { clockTick(kSecondClock); }
 
-bool Neck_Surgery::clockTick(int which) {
-    const bool first = which == 0;
+bool Neck_Surgery::clockTick(ClockId which) {
+    const bool first = which == kFirstClock;
     if (clocks_[static_cast<size_t>(which)].tick()) return true;
     unschedule(first ? "updates" : "updatesTime");
     play("popup_close.mp3");
@@ -235,7 +235,7 @@ bool Neck_Surgery::clockTick(int which) {
     pic(first ? Pic::ClockPanel1 : Pic::ClockPanel2)
         ->runAction(eng::sequence(eng::delay(0.6f), eng::scaleTo(0.5f, 0)));
     pic(first ? Pic::ClockLabel1 : Pic::ClockLabel2)->setVisible(false);
-    s_.stage = first ? 15 : 27;
+    s_.stage = first ? kLaserPenOffer : kCurrentOffer;
     pic(Pic::Carrier2)->setPosition(layout::point(148, 1020) + Vec2(0, 280));
     toolComeAfter(1);
     return false;
@@ -251,7 +251,7 @@ void Neck_Surgery::comeClosing() {
         sequence(moveTo(0.01f, layout::point(380, 420)), delay(1.2f), show(), delay(1), hide()));
     pic(Pic::NeckView)->runAction(sequence(delay(2.3f), hide()));
     pic(Pic::Background)->runAction(sequence(delay(2.4f), show()));
-    pic(Pic::Patient)->runAction(sequence(delay(2.4f), show(), callFunc([this] { s_.stage = 37; })));
+    pic(Pic::Patient)->runAction(sequence(delay(2.4f), show(), callFunc([this] { s_.stage = kFinalOffer; })));
     toolComeAfter(2.5f);
 }
 
@@ -273,24 +273,24 @@ void Neck_Surgery::RobotOut(float) { carrierUp(Pic::Carrier1); }
 
 void Neck_Surgery::ToolOut(float) {
     using namespace eng;
-    auto next = [this](int stage) {
+    auto next = [this](Stage stage) {
         s_.stage = stage;
         toolComeAfter(0.2f);
     };
     switch (s_.stage) {
-    case 2:
+    case kSyringeDone:
         randomSound();
         for (Pic p : {Pic::SyringeThumb, Pic::SyringeInHand})
             pic(p)->runAction(sequence(hide(), moveTo(0.001f, layout::point(-1000, 123))));
         sprite(Pic::SyringeHint)->setFlippedX(false);
         toolComeAfter(3.6f);
         return;
-    case 3:
+    case kLabSyringeDone:
         randomSound();
         pic(Pic::LabInHand)->runAction(sequence(delay(1.8f), moveTo(1, layout::point(-1000, 198))));
         toolComeAfter(3);
         return;
-    case 36:
+    case kLensDone:
         pic(Pic::Lens)->runAction(
             sequence(hide(), playAction("popup_close.mp3"), moveTo(0.01f, layout::point(3000, 512))));
         pic(Pic::MicroscopeView)->runAction(sequence(hide(), moveTo(0.01f, layout::point(1300, 512))));
@@ -298,76 +298,76 @@ void Neck_Surgery::ToolOut(float) {
             pic(nth(Pic::RedA1, i))->runAction(sequence(hide(), moveTo(0.01f, layout::point(1000, 512))));
         for (Pic p : {Pic::ProgressBack, Pic::ProgressBar})
             pic(p)->runAction(sequence(hide(), moveTo(0.01f, layout::point(1000, 512))));
-        next(5);
+        next(kScannerOffer);
         return;
-    case 6: {
+    case kScannerDone: {
         eng::Node* plate = pic(Pic::Plate);
         plate->runAction(moveTo(1, plate->getPosition() - Vec2(1000, 0)));
         for (Pic p : {Pic::LightLeft, Pic::LightRight, Pic::ScannerInHand, Pic::OnButton}) park(p);
-        next(7);
+        next(kGreenLiquidOffer);
         return;
     }
-    case 8:
+    case kGreenLiquidDone:
         parkRun(Pic::Green1, 4);
         pic(Pic::GreenTool)->runAction(sequence(hide(), moveTo(0.001f, layout::point(1000, 1020))));
-        next(9);
+        next(kBladderOffer);
         return;
-    case 10:
+    case kBladderDone:
         parkRun(Pic::Bladder1, 5);
         parkRun(Pic::BladderThumb, 2);
-        next(11);
+        next(kOintmentOffer);
         return;
-    case 12:
+    case kOintmentDone:
         parkRun(Pic::Jelly1, 5);
         parkRun(Pic::Wound1, 5);
         parkRun(Pic::OintmentThumb, 2);
-        next(13);
+        next(kFirstClockWait);
         return;
-    case 14:
+    case kLaserPenDone:
         parkRun(Pic::LaserPenThumb, 2);
-        next(17);
+        next(kUseToolOffer);
         return;
-    case 18:
+    case kUseToolDone:
         parkRun(Pic::UseThumb, 2);
         park(Pic::StartRing);
-        next(19);
+        next(kPumpOffer);
         return;
-    case 20:
+    case kPumpDone:
         parkRun(Pic::PumpThumb, 2);
         parkRun(Pic::Dirt1, 3);
-        next(21);
+        next(kPluckerOffer);
         return;
-    case 22:
+    case kPluckerDone:
         for (Pic p : {Pic::Plucker, Pic::PluckerThumb, Pic::Dustbin}) park(p);
         parkRun(Pic::Piece1, 3);
-        next(23);
+        next(kCottonOffer);
         return;
-    case 24:
+    case kCottonDone:
         parkRun(Pic::CottonThumb, 2);
         parkRun(Pic::CottonWound1, 2);
-        next(25);
+        next(kSecondClockWait);
         return;
-    case 28:
+    case kCurrentDone:
         parkRun(Pic::CurrentThumb, 2);
         parkRun(Pic::Current1, 3);
-        next(29);
+        next(kLaser2Offer);
         return;
-    case 30:
+    case kLaser2Done:
         parkRun(Pic::Laser2Thumb, 2);
         parkRun(Pic::Burn1, 5);
-        next(31);
+        next(kBloodRemoverOffer);
         return;
-    case 32:
+    case kBloodRemoverDone:
         parkRun(Pic::BloodThumb, 2);
         parkRun(Pic::Blood1, 5);
-        next(33);
+        next(kScanLaserOffer);
         return;
-    case 34:
+    case kScanLaserDone:
         parkRun(Pic::ScanLaserThumb, 2);
         parkRun(Pic::Red1, 5);
         stopHide(pic(Pic::SyringeHint));
         stopHide(pic(Pic::LabHint));
-        next(35);
+        next(kClosing);
         return;
     default: return;
     }

@@ -1,5 +1,6 @@
-// Step 33, the scanner laser over five red marks (one scan at a time), and
-// step 37, the final tool on the blisters, the celebration and the next button.
+// The scanner laser over five red marks, one scan at a time (kScanLaserOffer),
+// and the final tool on the blisters, the celebration and the next button
+// (kFinalOffer).
 #include "app/layout.h"
 #include "engine/action.h"
 #include "scenes/neck/neck_motions.h"
@@ -27,7 +28,7 @@ void Neck_Surgery::scanLaserMoved() {
     burst(Fx::StepEnd, layout::point(384, 512), 4, 1);
     slidePlateOut(Pic::ScanLaserThumb, 2.9f);
     s_.of(Tool::ScanLaser) = kDone;
-    s_.stage = 34;
+    s_.stage = kScanLaserDone;
     toolOutAfter(6);
 }
 

@@ -1,5 +1,6 @@
-// Steps 1 to 4: the syringe into a blister, the lab syringe onto the glass
-// plate, the slide into the microscope, and the lens over the white cells.
+// The lab steps, from kSyringeOffer to kLensDone: the syringe into a blister,
+// the lab syringe onto the glass plate, the slide into the microscope, and the
+// lens over the white cells.
 #include "app/layout.h"
 #include "engine/action.h"
 #include "engine/progress_bar.h"
@@ -15,7 +16,7 @@ Vec2 scaled(float dx, float dy) { return {dx * layout::factorX(), dy * layout::f
 
 }  // namespace
 
-// --- stage 1: syringe ---------------------------------------------------------------
+// --- syringe -----------------------------------------------------------------------
 
 void Neck_Surgery::syringeBegan() {
     if (!pic(Pic::SyringeThumb)->getBoundingBox().containsPoint(s_.touchPoint) || s_.of(Tool::Syringe) == kDone) return;
@@ -53,7 +54,7 @@ void Neck_Surgery::syringeMoved() {
         thumb->runAction(sequence(delay(4.8f), moveTo(1, thumb->getPosition() - Vec2(3020, 0))));
         fx(Fx::Flower)->runAction(sequence(delay(0.5f), show(), playAction("mini_particles.mp3"), delay(1), hide()));
         play("syringe_injects copy.mp3");
-        s_.stage = 2;
+        s_.stage = kSyringeDone;
         toolOutAfter(5.2f);
     }
 }
@@ -65,7 +66,7 @@ void Neck_Surgery::syringeEnded() {
              {wait(1), moveTo(277, 155, 1), kShow, moveTo(kSyringeHintEndX, kSyringeHintEndY, 1), wait(0.5f), kHide, moveTo(277, 155, 0.1f)});
 }
 
-// --- stage 2: lab syringe onto the glass plate ---------------------------------------------
+// --- lab syringe onto the glass plate ----------------------------------------------------
 
 void Neck_Surgery::labBegan() {
     if (!pic(Pic::LabThumb)->getBoundingBox().containsPoint(s_.touchPoint) || s_.of(Tool::LabSyringe) == kDone) return;
@@ -92,7 +93,7 @@ void Neck_Surgery::labMoved() {
     ParticleSystem* sparkle = fx(Fx::Apply);
     sparkle->setPosition(pic(Pic::BloodDrop)->getPosition());
     sparkle->runAction(sequence(delay(2), show(), playAction("mini_particles.mp3"), delay(1), hide()));
-    s_.stage = 3;
+    s_.stage = kLabSyringeDone;
     toolOutAfter(4);
 }
 
@@ -103,7 +104,7 @@ void Neck_Surgery::labEnded() {
              {wait(1), moveTo(253, 198, 1), kShow, moveTo(kLabHintEndX, kLabHintEndY, 1), wait(0.5f), kHide, moveTo(253, 198, 0.1f)});
 }
 
-// --- stage 3: the slide into the microscope ---------------------------------------------------
+// --- the slide into the microscope ----------------------------------------------------------
 
 void Neck_Surgery::slideBegan() {
     if (!pic(Pic::Slide)->getBoundingBox().containsPoint(s_.touchPoint)) return;
@@ -127,7 +128,7 @@ void Neck_Surgery::slideMoved() {
     pic(Pic::Slide)->setPosition(layout::point(185, 305));
     stopHide(pic(Pic::LabHint));
     play("x_ray_revel.mp3");
-    s_.stage = 4;
+    s_.stage = kSlideDone;
     toolComeAfter(3);
 }
 
@@ -141,7 +142,7 @@ void Neck_Surgery::slideEnded() {
     pic(Pic::GlassPlate)->setVisible(true);
 }
 
-// --- stage 4: the lens and the white cells --------------------------------------------------
+// --- the lens and the white cells ---------------------------------------------------------
 
 void Neck_Surgery::lensBegan() {
     eng::Node* lens = pic(Pic::Lens);
@@ -156,7 +157,7 @@ void Neck_Surgery::lensBegan() {
     s_.cellsFound = 5;
     burst(Fx::Celebration, layout::point(384, 512), 1, 1);
     s_.of(Tool::Lens) = kDone;
-    s_.stage = 36;
+    s_.stage = kLensDone;
     toolOutAfter(4);
 }
 

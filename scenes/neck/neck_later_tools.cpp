@@ -92,7 +92,7 @@ void Neck_Surgery::returnLater(const LaterTool& tool) {
     if (guidedByPointer(tool.tool)) startNeckPointerGlide();
 }
 
-// --- stage 15: laser pen ---------------------------------------------------------------------
+// --- laser pen -------------------------------------------------------------------------------
 
 void Neck_Surgery::laserPenMoved() {
     eng::Node* pen = pic(Pic::LaserPen);
@@ -109,11 +109,11 @@ void Neck_Surgery::laserPenMoved() {
     slidePlateOut(Pic::LaserPenThumb, 5.3f);
     pic(Pic::LaserPenThumb)->runAction(sequence(moveTo(0.01f, layout::point(146, 147)), delay(5.1f), show()));
     burst(Fx::StepEnd, layout::point(384, 512), 5.6f, 1);
-    s_.stage = 14;
+    s_.stage = kLaserPenDone;
     toolOutAfter(8.2f);
 }
 
-// --- stage 17: use tool ----------------------------------------------------------------------
+// --- use tool --------------------------------------------------------------------------------
 
 void Neck_Surgery::useToolMoved() {
     eng::Node* use = pic(Pic::UseTool);
@@ -137,6 +137,6 @@ void Neck_Surgery::useToolMoved() {
     pic(Pic::NeckPicture)->runAction(sequence(delay(7.9f), hide()));
     pic(Pic::Open1)->runAction(sequence(delay(7.9f), show(), playAction("popup_on.mp3")));
     burst(Fx::StepEnd, layout::point(384, 512), 5, 1);
-    s_.stage = 18;
+    s_.stage = kUseToolDone;
     toolOutAfter(8.2f);
 }

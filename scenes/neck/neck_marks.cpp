@@ -1,4 +1,4 @@
-// Steps 27, 29 and 31: a held tool brought over a row of marks one by one
+// The three mark steps: a held tool brought over a row of marks one by one
 // (current tool on three spots, second laser on five burns, blood remover on
 // the five blood spots the burns leave). One shape, three rows of a table.
 #include "app/layout.h"
@@ -22,7 +22,7 @@ struct MarkStep {
     float returnWait, thumbWait, exitWait;
     Fx endBurst;
     float endWait;
-    int nextStage;
+    Stage nextStage;
     float toolOutDelay;
     int State::*count;
 };
@@ -32,12 +32,13 @@ struct MarkStep {
 namespace {
 
 const MarkStep kCurrent{MarkKind::Current, Tool::Current, Pic::CurrentThumb, Pic::CurrentTool, Pic::Current1,
-                        Pic::SecondRing1, 3, {376, 681}, 2.4f, 2.9f, 3.2f, Fx::EndFlower, 3.2f, 28, 5.2f,
+                        Pic::SecondRing1, 3, {376, 681}, 2.4f, 2.9f, 3.2f, Fx::EndFlower, 3.2f, kCurrentDone, 5.2f,
                         &State::currentCount};
 const MarkStep kLaser2{MarkKind::Laser2, Tool::Laser2, Pic::Laser2Thumb, Pic::Laser2, Pic::Burn1, Pic::FirstRing1, 5,
-                       {376, 681}, 1, 1.6f, 2, Fx::Art, 3, 30, 5, &State::laser2Count};
+                       {376, 681}, 1, 1.6f, 2, Fx::Art, 3, kLaser2Done, 5, &State::laser2Count};
 const MarkStep kBlood{MarkKind::Blood, Tool::BloodRemover, Pic::BloodThumb, Pic::BloodTool, Pic::Blood1,
-                      Pic::FirstRing1, 5, {505, 205}, 1, 1.6f, 2, Fx::EndFlower, 3, 32, 5, &State::bloodCount};
+                      Pic::FirstRing1, 5, {505, 205}, 1, 1.6f, 2, Fx::EndFlower, 3, kBloodRemoverDone, 5,
+                      &State::bloodCount};
 
 const Vec2 kCurrentToolAt[] = {{158, 787}, {575, 715}, {638, 157}};
 const Vec2 kApplyAt[] = {{178, 767}, {550, 694}, {650, 185}};

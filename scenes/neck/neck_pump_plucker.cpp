@@ -1,5 +1,5 @@
-// Steps 19 and 21: the pump over three yellow dirt spots, and the plucker
-// carrying four glass pieces to the dustbin on the right.
+// The pump over three yellow dirt spots (kPumpOffer), and the plucker carrying
+// four glass pieces to the dustbin on the right (kPluckerOffer).
 #include "app/layout.h"
 #include "engine/action.h"
 #include "scenes/neck/neck_motions.h"
@@ -25,7 +25,7 @@ eng::Rect binMouth() {
 
 }  // namespace
 
-// --- stage 19: pump ---------------------------------------------------------------------------
+// --- pump -------------------------------------------------------------------------------------
 
 void Neck_Surgery::pumpMoved() {
     placeAtFinger(Pic::SharedTip, -150, 110);
@@ -38,7 +38,7 @@ void Neck_Surgery::pumpMoved() {
     slidePlateOut(Pic::PumpThumb, 2.6f);
     burst(Fx::StepEnd, layout::point(384, 512), 3.1f, 1);
     s_.of(Tool::Pump) = kDone;
-    s_.stage = 20;
+    s_.stage = kPumpDone;
     toolOutAfter(5);
 }
 
@@ -66,7 +66,7 @@ void Neck_Surgery::cleanDirt(int i) {
     pic(dirt)->setOpacity(kUsed);
 }
 
-// --- stage 21: plucker ----------------------------------------------------------------------
+// --- plucker ----------------------------------------------------------------------------------
 
 void Neck_Surgery::pluckerMoved() {
     placeAtFinger(Pic::SharedTip, 50, -43);
@@ -99,7 +99,7 @@ void Neck_Surgery::pluckerMoved() {
     burst(Fx::EndFlower, layout::point(384, 512), 3, 1);
     slidePlateOut(Pic::PluckerThumb, 1.9f);
     s_.of(Tool::Plucker) = kDone;
-    s_.stage = 22;
+    s_.stage = kPluckerDone;
     toolOutAfter(5);
 }
 

@@ -1,5 +1,5 @@
-// Steps 5 and 7: the scanner on the neck with its on-button, and the green
-// liquid on four spots.
+// The scanner on the neck with its on-button (kScannerOffer), and the green
+// liquid on four spots (kGreenLiquidOffer).
 #include "app/layout.h"
 #include "engine/action.h"
 #include "scenes/neck/neck_motions.h"
@@ -8,7 +8,7 @@
 using namespace neck;
 using eng::Vec2;
 
-// --- stage 5: scanner and on-button -----------------------------------------------------
+// --- scanner and on-button --------------------------------------------------------------
 
 void Neck_Surgery::scannerBegan() {
     if (!pic(Pic::ScannerThumb)->getBoundingBox().containsPoint(s_.touchPoint) || s_.of(Tool::Scanner) == kDone) return;
@@ -64,11 +64,11 @@ void Neck_Surgery::onButtonBegan() {
     if (s_.onButtonTaps != 3) return;
     s_.onButtonTaps = 4;
     burst(Fx::ScanSparkle, fx(Fx::ScanSparkle)->getPosition(), 3, 1);
-    s_.stage = 6;
+    s_.stage = kScannerDone;
     toolOutAfter(5);
 }
 
-// --- stage 7: green liquid ----------------------------------------------------------------
+// --- green liquid -------------------------------------------------------------------------
 
 namespace {
 
@@ -100,7 +100,7 @@ void Neck_Surgery::greenMoved() {
     pic(Pic::GreenTool)->runAction(sequence(delay(4), moveTo(1, layout::point(399, 768))));
     burst(Fx::StepEnd, layout::point(384, 512), 4, 1);
     s_.of(Tool::GreenLiquid) = kDone;
-    s_.stage = 8;
+    s_.stage = kGreenLiquidDone;
     toolOutAfter(4.5f);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/geometry.h"
+#include "scenes/neck/neck_stages.h"
 
 namespace neck {
 
@@ -24,7 +25,7 @@ constexpr int kReady = 0, kHeld = 1, kDone = 2;
 constexpr int kFresh = 255, kUsed = 254, kBinned = 253, kFaint = 1;
 
 struct State {
-    int stage = 0;
+    int stage = kSettingUp;
     eng::Vec2 touchPoint;
     eng::Vec2 returnPosition;
     eng::Vec2 secondReturnPosition;

@@ -77,7 +77,7 @@ bool Neck_Surgery::init() {
     buildParticles();
     preloadSounds();
     toolComeAfter(2);
-    s_.stage = 1;
+    s_.stage = kSyringeOffer;
     installInput();
     return true;
 }

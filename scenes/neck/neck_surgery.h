@@ -25,6 +25,8 @@
 
 namespace neck {
 struct MarkStep;
+// The two clock waits, by their index in the scene's clocks_.
+enum ClockId : int { kFirstClock = 0, kSecondClock = 1 };
 }  // namespace neck
 
 class Neck_Surgery : public eng::Layer {
@@ -103,12 +105,12 @@ private:
     void comeSpotTool(neck::Pic thumb);
     void comeLaterTool(neck::Pic thumb);
     void comeMarkTool(neck::Pic thumb, const std::array<eng::Vec2, 5>& ringPoints);
-    void comeClock(int which);
+    void comeClock(neck::ClockId which);
     void comeClosing();
     void comeFinal();
-    bool clockTick(int which);
+    bool clockTick(neck::ClockId which);
 
-    // Blocks of steps 1 to 4 (neck_lab.cpp).
+    // The lab: syringe, lab syringe, slide and lens (neck_lab.cpp).
     void syringeBegan();
     void syringeMoved();
     void syringeEnded();
@@ -122,7 +124,7 @@ private:
     void lensMoved();
     void findCell(int i);
 
-    // Steps 5 and 7 (neck_scanner_liquid.cpp).
+    // Scanner and green liquid (neck_scanner_liquid.cpp).
     void scannerBegan();
     void scannerMoved();
     void scannerEnded();
@@ -132,7 +134,7 @@ private:
     void greenEnded();
     void treatSpot(int i);
 
-    // Steps 9 and 11 (neck_bladder.cpp).
+    // Bladder tool and ointment (neck_bladder.cpp).
     void pieceStepBegan(const neck::PieceStep& step);
     void pieceStepMoved(const neck::PieceStep& step);
     void pieceStepEnded(const neck::PieceStep& step);

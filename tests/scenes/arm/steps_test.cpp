@@ -74,19 +74,19 @@ struct HintCase {
 void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 
 const HintCase kHints[] = {
-    {"PluckerToTheGadgets", false, 1, Pic::Count, Pic::OldGadget7, 0, 0, false},
-    {"GadgetToTheDustbin", false, 2, Pic::OldGadget5, Pic::Count, 100, 334, true},
-    {"InjectionIntoItsRing", true, 1, Pic::Count, Pic::Indicator, 408, 352, false},
-    {"Pen", true, 2, Pic::UsePen, Pic::Count, 392, 603, true},
-    {"Cutter", true, 2, Pic::CutterToolUse, Pic::Count, 392, 603, true},
-    {"StitchTool", true, 2, Pic::Handstitchestool1, Pic::Count, 389, 562, false},
-    {"GloveStitchesTool", true, 2, Pic::GlovesStitchesTool, Pic::Count, 392, 601, false},
-    {"FirstPlate", true, 3, Pic::Boneplate1, Pic::Count, 341, 417, false},
-    {"SecondPlate", true, 4, Pic::Boneplate2, Pic::Count, 438, 480, false},
-    {"FirstGadgetOntoItsGhost", true, 61, Pic::Count, Pic::NewgadgetGhost1, 0, 0, false},
-    {"SecondGadgetOntoItsGhost", true, 62, Pic::Count, Pic::NewgadgetGhost2, 0, 0, false},
-    {"ThirdGadgetOntoItsGhost", true, 63, Pic::Count, Pic::NewgadgetGhost3, 0, 0, false},
-    {"FourthGadgetOntoItsGhost", true, 64, Pic::Count, Pic::NewgadgetGhost4, 0, 0, false},
+    {"PluckerToTheGadgets", false, kHintPluckerToGadgets, Pic::Count, Pic::OldGadget7, 0, 0, false},
+    {"GadgetToTheDustbin", false, kHintGadgetToBin, Pic::OldGadget5, Pic::Count, 100, 334, true},
+    {"InjectionIntoItsRing", true, kHintInjectionRing, Pic::Count, Pic::Indicator, 408, 352, false},
+    {"Pen", true, kHintCutLine, Pic::UsePen, Pic::Count, 392, 603, true},
+    {"Cutter", true, kHintCutLine, Pic::CutterToolUse, Pic::Count, 392, 603, true},
+    {"StitchTool", true, kHintCutLine, Pic::Handstitchestool1, Pic::Count, 389, 562, false},
+    {"GloveStitchesTool", true, kHintCutLine, Pic::GlovesStitchesTool, Pic::Count, 392, 601, false},
+    {"FirstPlate", true, kHintFirstPlate, Pic::Boneplate1, Pic::Count, 341, 417, false},
+    {"SecondPlate", true, kHintSecondPlate, Pic::Boneplate2, Pic::Count, 438, 480, false},
+    {"FirstGadgetOntoItsGhost", true, kHintGadget1Ghost, Pic::Count, Pic::NewgadgetGhost1, 0, 0, false},
+    {"SecondGadgetOntoItsGhost", true, kHintGadget2Ghost, Pic::Count, Pic::NewgadgetGhost2, 0, 0, false},
+    {"ThirdGadgetOntoItsGhost", true, kHintGadget3Ghost, Pic::Count, Pic::NewgadgetGhost3, 0, 0, false},
+    {"FourthGadgetOntoItsGhost", true, kHintGadget4Ghost, Pic::Count, Pic::NewgadgetGhost4, 0, 0, false},
 };
 
 class HintEnd : public ArmTest, public ::testing::WithParamInterface<HintCase> {};

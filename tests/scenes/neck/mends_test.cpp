@@ -91,9 +91,12 @@ TEST_P(RearmAfterTheLastPiece, FinishedToolStaysDone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Neck, RearmAfterTheLastPiece,
-    ::testing::Values(RearmCase{"bladder", "bladder", 6, Pic::Bladder5, Pic::Bladder4, Tool::Bladder, 10},
-                      RearmCase{"second_laser", "second laser", 6, Pic::Burn1, Pic::Burn2, Tool::Laser2, 30},
-                      RearmCase{"current_tool", "current tool", 2, Pic::Current3, Pic::Current2, Tool::Current, 28}),
+    ::testing::Values(RearmCase{"bladder", "bladder", 6, Pic::Bladder5, Pic::Bladder4, Tool::Bladder,
+                                neck::kBladderDone},
+                      RearmCase{"second_laser", "second laser", 6, Pic::Burn1, Pic::Burn2, Tool::Laser2,
+                                neck::kLaser2Done},
+                      RearmCase{"current_tool", "current tool", 2, Pic::Current3, Pic::Current2, Tool::Current,
+                                neck::kCurrentDone}),
     [](const ::testing::TestParamInfo<RearmCase>& row) { return std::string(row.param.name); });
 
 // The slide waits for the lab to be cleared and the microscope to be offered:
@@ -101,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NeckMends, SlideIsAcceptedOnlyOnceTheMicroscopeIsOffered) {
     game.reach("lab");
     game.playStep("lab");
-    ASSERT_EQ(stage(), 3);
+    ASSERT_EQ(stage(), neck::kLabSyringeDone);
     game.wait(1);
     game.play("drag @Neck_microscope_plate.png 224 337\n");
     EXPECT_EQ(tool(Tool::Slide), kReady);
-    EXPECT_EQ(stage(), 3);
+    EXPECT_EQ(stage(), neck::kLabSyringeDone);
 
     game.play(game.walkthroughStep("slide"));
-    EXPECT_EQ(stage(), 4);
+    EXPECT_EQ(stage(), neck::kSlideDone);
     EXPECT_EQ(tool(Tool::Slide), kDone);
 }
 
@@ -199,7 +202,7 @@ TEST_F(NeckMendsOnALargerWindow, ClockPanelPopsInOverItsFactorInSeconds) {
     game.finish("ointment");
     widen();
     game.wait(3.1 + 0.2 + 0.08 + 1.05);
-    ASSERT_EQ(stage(), 13);
+    ASSERT_EQ(stage(), neck::kFirstClockWait);
     EXPECT_NE(node(Pic::ClockPanel1)->getScaleX(), 1.1f * 1.125f);  // still easing
     game.wait(0.1);
     EXPECT_FLOAT_EQ(node(Pic::ClockPanel1)->getScaleX(), 1.1f * 1.125f);
@@ -213,7 +216,7 @@ TEST_F(NeckMends, NoHintHandIsMadeOnlyToBeHidden) {
     EXPECT_EQ(hands, 5);
     game.reach("final tool");
     game.wait(10);
-    EXPECT_EQ(stage(), 37);
+    EXPECT_EQ(stage(), neck::kFinalOffer);
     EXPECT_EQ(errors(), 0);
 }
 
@@ -232,7 +235,7 @@ TEST_F(NeckMends, CancelledTouchReturnsTheHeldTool) {
 
     game.wait(0.6);
     game.playStep("syringe");
-    EXPECT_EQ(stage(), 2);
+    EXPECT_EQ(stage(), neck::kSyringeDone);
 }
 
 }  // namespace

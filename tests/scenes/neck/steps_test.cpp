@@ -30,10 +30,10 @@ TEST_F(NeckTest, FirstClockCountsToSixSecondsWithoutANine) {
     arriveAt("ointment");
     game.finish("ointment");
     game.wait(3.1 + 0.2);
-    ASSERT_EQ(stage(), 13);
+    ASSERT_EQ(stage(), neck::kFirstClockWait);
     const size_t since = mark();
     std::vector<std::string> shown;
-    for (int frame = 0; frame < 6 * 60 && stage() == 13; ++frame) {
+    for (int frame = 0; frame < 6 * 60 && stage() == neck::kFirstClockWait; ++frame) {
         game.frames(1);
         const std::string text = labelText(node(Pic::ClockLabel1));
         if (shown.empty() || shown.back() != text) shown.push_back(text);
@@ -47,7 +47,7 @@ TEST_F(NeckTest, FirstClockCountsToSixSecondsWithoutANine) {
         }
     expected.push_back("0 0 : 6 0");
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(stage(), 15);
+    EXPECT_EQ(stage(), neck::kLaserPenOffer);
     EXPECT_FALSE(node(Pic::ClockLabel1)->isVisible());
     EXPECT_NEAR(lastPlayTime("Clock Treeing.mp3", since) - lastPlayTime("clock_timer.mp3", since), 5.4, 0.02);
     game.wait(1.05);
@@ -64,7 +64,7 @@ TEST_F(NeckTest, ClockPanelPopsInByTheVerticalFactorOnBothAxes) {
     ASSERT_FLOAT_EQ(layout::factorX(), 1);
     ASSERT_FLOAT_EQ(layout::factorY(), 1.125f);
     game.wait(3.1 + 0.2 + 0.08 + 1.2);
-    ASSERT_EQ(stage(), 13);
+    ASSERT_EQ(stage(), neck::kFirstClockWait);
     EXPECT_FLOAT_EQ(node(Pic::ClockPanel1)->getScaleX(), 1.1f * 1.125f);
     EXPECT_FLOAT_EQ(node(Pic::ClockPanel1)->getScaleY(), 1.1f * 1.125f);
 }
@@ -72,7 +72,7 @@ TEST_F(NeckTest, ClockPanelPopsInByTheVerticalFactorOnBothAxes) {
 TEST_F(NeckTest, SecondClockStartsFromZeroAgain) {
     arriveAt("cotton bud");
     game.finish("cotton bud");
-    while (stage() != 25) game.frames(1);
+    while (stage() != neck::kSecondClockWait) game.frames(1);
     game.wait(0.2 + 0.1);
     EXPECT_EQ(labelText(node(Pic::ClockLabel2)), "0 0 : 0 1");
     EXPECT_EQ(labelText(node(Pic::ClockLabel1)), "0 0 : 6 0");
@@ -120,22 +120,22 @@ TEST_F(NeckTest, PraiseClipIsTheLowThreeBitsOfTheDraw) {
 // through ToolOut, so the next ToolCome runs their offer.
 TEST_F(NeckTest, StageCycleRunsOnlyTheCasesOfItsStage) {
     game.reach("scanner");
-    ASSERT_EQ(stage(), 36);
+    ASSERT_EQ(stage(), neck::kLensDone);
     const size_t since = mark();
     scene().ToolCome(0);
     game.frames(2);
     EXPECT_EQ(allPlays(since), 0);
-    EXPECT_EQ(stage(), 36);
+    EXPECT_EQ(stage(), neck::kLensDone);
 }
 
 TEST_F(NeckTest, LabStagesSurviveToolOut) {
     game.reach("lab");
-    ASSERT_EQ(stage(), 2);
-    game.wait(5.2 + 0.05);  // ToolOut 2
-    EXPECT_EQ(stage(), 2);
+    ASSERT_EQ(stage(), neck::kSyringeDone);
+    game.wait(5.2 + 0.05);  // ToolOut clears the syringe
+    EXPECT_EQ(stage(), neck::kSyringeDone);
     const size_t since = mark();
-    game.wait(3.6);  // ToolCome 2: the lab
-    EXPECT_EQ(stage(), 2);
+    game.wait(3.6);  // ToolCome at the same value: the lab
+    EXPECT_EQ(stage(), neck::kSyringeDone);
     EXPECT_EQ(plays("popup_on.mp3", since), 1);
 }
 
@@ -161,7 +161,7 @@ TEST_F(NeckTest, LensFindsOnlyTheCellItCovers) {
 TEST_F(NeckTest, OnButtonAnswersThreePressesOnly) {
     game.reach("scanner");
     game.playStep("scanner");
-    EXPECT_EQ(stage(), 6);
+    EXPECT_EQ(stage(), neck::kScannerDone);
     EXPECT_EQ(state().onButtonTaps, 4);
     const size_t since = mark();
     game.play("tap @Neck_on_btn.png#2\n");
