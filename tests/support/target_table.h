@@ -11,9 +11,9 @@
 #include <ostream>
 #include <string>
 
+#include "app/layout.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
-#include "app/layout.h"
 
 namespace testsupport {
 

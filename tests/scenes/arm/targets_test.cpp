@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "scenes/arm/arm_hints.h"
 #include "app/layout.h"
+#include "scenes/arm/arm_hints.h"
 #include "tests/scenes/arm/arm_fixture.h"
 
 namespace armtest {
