@@ -75,7 +75,10 @@ void appendDouble(std::string& out, double v) {
         out += "null";
         return;
     }
-    appendShortest(out, v);
+    // Beyond the rounded range the shortest digits and the JSON library's
+    // can differ in the last place: there the library writes them itself.
+    if (std::fabs(v) > 1e12) out += eng::Json(v).dump();
+    else appendShortest(out, v);
 }
 
 template <class Integer>
