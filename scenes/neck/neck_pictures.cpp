@@ -15,6 +15,7 @@ constexpr Scale O = Scale::Own;
 constexpr bool shown = true;
 constexpr bool hidden = false;
 
+// The one thing a row may set beyond its place, scale, z and visibility.
 enum class Extra { None, FlipX, Turn90, Turn30, TurnBack10, Faint, ToolAnchor, AnchorTopRight, AnchorBottomLeft };
 using X = Extra;
 
