@@ -1,12 +1,13 @@
 // The arm surgery's pictures as one table, a row per picture in the order the
 // set-up makes them (tests and tools address pictures by file and count in
 // drawing order): file, parent, place, scale, z-order and first state. The
-// scene builds every row in one loop and keeps one node per role.
+// common builder makes every row; the scene keeps one node per role.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "scenes/common/picture_table.h"
 #include "scenes/common/place.h"
 
 namespace arm {
@@ -44,64 +45,10 @@ constexpr int kPicCount = static_cast<int>(Pic::Count);
 // The k-th (1-based) role of a numbered run, e.g. nth(Pic::OldGadget1, 3).
 constexpr Pic nth(Pic first, int k) { return static_cast<Pic>(static_cast<int>(first) + k - 1); }
 
-enum class Build : uint8_t { Picture, Bar };
-enum class Parent : uint8_t { Layer, Carrier, ClampRemote, ClampRemote2, StitchTool };
-// Mean: the factor times the mean layout factor; PerAxis: x and y factors times
-// their own layout factor; Natural: no scale set at all.
-enum class ScaleKind : uint8_t { Mean, PerAxis, Natural };
+// The endless motion a row starts: the tap pointer's wiggle on the power button.
+enum class Motion : uint8_t { None, TapWiggle };
 
-struct PictureRow {
-    Pic role = Pic::Count;
-    const char* file = "";
-    Build build = Build::Picture;
-    Parent parent = Parent::Layer;
-    bool placed = false;  // unplaced rows stay at (0, 0) until a step places them
-    surgery::Place place;
-    ScaleKind scaleKind = ScaleKind::Mean;
-    float sx = 1, sy = 1;
-    int z = 0;
-    bool visible = true;
-    uint8_t opacity = 255;
-    bool anchored = false;
-    float ax = 0.5f, ay = 0.5f;
-    float rotation = 0;
-
-    constexpr PictureRow at(float x, float y, float dx = 0, float dy = 0) const {
-        PictureRow r = *this;
-        r.placed = true;
-        r.place = {x, y, dx, dy};
-        return r;
-    }
-    constexpr PictureRow in(Parent p) const { PictureRow r = *this; r.parent = p; return r; }
-    constexpr PictureRow scaled(float k) const { PictureRow r = *this; r.sx = r.sy = k; return r; }
-    constexpr PictureRow scaled(float x, float y) const {
-        PictureRow r = *this;
-        r.scaleKind = ScaleKind::PerAxis;
-        r.sx = x;
-        r.sy = y;
-        return r;
-    }
-    constexpr PictureRow natural() const { PictureRow r = *this; r.scaleKind = ScaleKind::Natural; return r; }
-    constexpr PictureRow zOrder(int v) const { PictureRow r = *this; r.z = v; return r; }
-    constexpr PictureRow hidden() const { PictureRow r = *this; r.visible = false; return r; }
-    constexpr PictureRow opacityFlag(uint8_t o) const { PictureRow r = *this; r.opacity = o; return r; }
-    constexpr PictureRow anchor(float x, float y) const {
-        PictureRow r = *this;
-        r.anchored = true;
-        r.ax = x;
-        r.ay = y;
-        return r;
-    }
-    constexpr PictureRow turned(float deg) const { PictureRow r = *this; r.rotation = deg; return r; }
-};
-
-constexpr PictureRow picture(Pic role, const char* file, Build build = Build::Picture) {
-    PictureRow r;
-    r.role = role;
-    r.file = file;
-    r.build = build;
-    return r;
-}
+using PictureRow = surgery::PictureRowOf<Pic, Motion>;
 
 // Every picture and meter of the scene, in the order they are made.
 extern const std::array<PictureRow, kPicCount> kPictureTable;

@@ -1,6 +1,6 @@
-// Set-up of the arm surgery: the banner poll, the tag, the picture table built
-// by one loop, the tap pointer's start wiggle, the listeners and the sounds;
-// and the small moves the step files share.
+// Set-up of the arm surgery: the banner poll, the tag, the picture table made by
+// the common builder, the tap pointer's start wiggle, the listeners and the
+// sounds; and the small moves the step files share.
 #include "scenes/arm/arm_steps.h"
 #include "scenes/arm/arm_surgery.h"
 
@@ -49,34 +49,11 @@ bool Armsurgery::init() {
 }
 
 void Armsurgery::buildPictures() {
-    for (const arm::PictureRow& row : arm::kPictureTable) {
-        NodePtr made;
-        if (row.build == arm::Build::Bar) {
-            auto meter = ProgressBar::create(row.file);
-            meter->setMidpoint({0, 1});
-            meter->setBarChangeRate({0, 1});
-            meter->setPercentage(0);
-            made = meter;
-        } else {
-            made = Sprite::create(row.file);
-        }
-        Node* parent = this;
-        if (row.parent == arm::Parent::Carrier) parent = node(Pic::Tool1);
-        if (row.parent == arm::Parent::ClampRemote) parent = node(Pic::ClampRemote);
-        if (row.parent == arm::Parent::ClampRemote2) parent = node(Pic::ClampRemote2);
-        if (row.parent == arm::Parent::StitchTool) parent = node(Pic::Handstitchestool1);
-        parent->addChild(made, row.z);
-        if (row.scaleKind == arm::ScaleKind::Mean) made->setScale(layout::scale(row.sx));
-        if (row.scaleKind == arm::ScaleKind::PerAxis)
-            made->setScale(row.sx * layout::factorX(), row.sy * layout::factorY());
-        if (row.placed) made->setPosition(row.place.laidOut());
-        if (row.anchored) made->setAnchorPoint({row.ax, row.ay});
-        made->setRotation(row.rotation);
-        made->setVisible(row.visible);
-        made->setOpacity(row.opacity);
-        nodes_[static_cast<size_t>(row.role)] = made.get();
-        if (row.role == Pic::TapHand) startWiggle();
-    }
+    surgery::PictureHooks<arm::PictureRow> hooks;
+    hooks.startMotion = [this](Node*, const arm::PictureRow& row) {
+        if (row.motion == arm::Motion::TapWiggle) startWiggle();
+    };
+    surgery::buildPictureTable(this, arm::kPictureTable, nodes_, hooks);
     buttons_.level = node(Pic::LevelBtn);
     buttons_.moreGames = node(Pic::MoreGamesBtn);
     buttons_.next = node(Pic::NextBtn);

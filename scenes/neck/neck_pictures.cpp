@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "app/layout.h"
 #include "scenes/common/picture_rows.h"
+#include "scenes/neck/neck_state.h"
 
 namespace neck {
 
@@ -14,21 +14,57 @@ constexpr Scale M = Scale::Mean;
 constexpr Scale O = Scale::Own;
 constexpr bool shown = true;
 constexpr bool hidden = false;
+
+// The one thing a row may set beyond its place, scale, z and visibility.
+enum class Extra { None, FlipX, Turn90, Turn30, TurnBack10, Faint, ToolAnchor, AnchorTopRight, AnchorBottomLeft };
 using X = Extra;
 
+constexpr PictureRow scaledAs(PictureRow r, Scale scale, float k) {
+    switch (scale) {
+    case Scale::Axis: return r.perAxis(k);
+    case Scale::Mean: return r.scaled(k);
+    case Scale::Own: break;
+    }
+    return r.madeScale();
+}
+
+constexpr PictureRow withExtra(PictureRow r, Extra extra) {
+    switch (extra) {
+    case X::None: break;
+    case X::FlipX: return r.flippedX();
+    case X::Turn90: return r.turned(90);
+    case X::Turn30: return r.turned(30);
+    case X::TurnBack10: return r.turned(-10);
+    case X::Faint: return r.opacity(kFaint);
+    case X::ToolAnchor: return r.anchor(0.5f, 0.1f);
+    case X::AnchorTopRight: return r.anchor(1, 1);
+    case X::AnchorBottomLeft: return r.anchor(0, 0);
+    }
+    return r;
+}
+
+// x, y are design units; dx, dy are added after the layout scale (the
+// off-screen waiting places).
+constexpr PictureRow made(surgery::Make make, Pic role, const char* file, float x, float y, int z, Scale scale,
+                          float k, bool visible, Extra extra = X::None, float dx = 0, float dy = 0) {
+    const PictureRow r = surgery::pictureRow<PictureRow>(role, file, make).at(x, y, dx, dy).z(z).shown(visible);
+    return withExtra(scaledAs(r, scale, k), extra);
+}
 constexpr PictureRow row(Pic role, const char* file, float x, float y, int z, Scale scale, float k, bool visible,
                          Extra extra = X::None, float dx = 0, float dy = 0) {
-    return {role, Kind::Picture, file, x, y, dx, dy, z, scale, k, visible, extra};
+    return made(surgery::Make::Picture, role, file, x, y, z, scale, k, visible, extra, dx, dy);
 }
 // A thumbnail or tool waiting 1020 (or more) above its design place.
 constexpr PictureRow above(Pic role, const char* file, float y, float lift, Extra extra = X::None) {
     return row(role, file, 145, y, 1, A, 1, shown, extra, 0, lift);
 }
+// Bars start empty and fill upwards from their bottom middle.
 constexpr PictureRow bar(Pic role, const char* file, float x, float y, int z) {
-    return {role, Kind::Bar, file, x, y, 0, 0, z, O, 1, shown, X::None};
+    return made(surgery::Make::Bar, role, file, x, y, z, O, 1, shown).midpoint(0.5f, 0).changeRate(0, 1);
 }
+// The clocks' labels, made by the scene.
 constexpr PictureRow label(Pic role, float x, float y) {
-    return {role, Kind::Label, "0 0 : 00", x, y, 0, 0, 6, M, 1, hidden, X::None};
+    return made(surgery::Make::Own, role, "0 0 : 00", x, y, 6, M, 1, hidden);
 }
 
 using P = Pic;
@@ -46,7 +82,7 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     row(P::SyringeHint, kHand, 277, 155, 1, A, 0.8f, hidden, X::FlipX),
     row(P::FinalHint, kHand, 277, 155, 1, A, 0.8f, hidden, X::FlipX),
     row(P::Plate, "Neck_tool-plate (1).png", -1000, 147, 1, A, 1, shown, X::None, 152, 0),
-    row(P::Carrier1, "Neck_tool_1.png", 148, 1020, 0, A, 1, shown, X::None, 0, 280),
+    row(P::Carrier1, "Neck_tool_1.png", 148, 1020, 0, A, 1, shown, X::None, 0, 280).moving(Motion::CarrierFrames),
     above(P::FinalThumb, "Neck_thumb_g.png", 152, 1020),
     above(P::FinalTool, "Neck_use.png", 152, 1020),
     row(P::FinalTarget, kSensor, 415, 276, 0, A, 1, hidden),
@@ -107,7 +143,7 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
     row(P::SpotRing4, kRing, 106, 583, 0, A, 1.5f, hidden),
     row(P::SpotRing5, kRing, 0, 0, 0, A, 1.5f, hidden),
     row(P::GreenTool, "Neck_green_liquied_tool.png", 179, 774, 1, A, 1, shown, X::ToolAnchor, 0, 1020),
-    bar(P::GreenBar, "Neck_green_liquied_tool_img.png", 259, 96, 0),
+    bar(P::GreenBar, "Neck_green_liquied_tool_img.png", 259, 96, 0).in(P::GreenTool),  // rides in its bottle
     row(P::SharedTip, kSensor, 145, 152, 0, A, 1, hidden),
     above(P::BladderThumb, "Neck_bladder_tool_Panel.png", 152, 1020),
     above(P::BladderTool, "Neck_bladder_tool_use_1.png", 152, 1020, X::Turn30),
@@ -194,6 +230,7 @@ constexpr std::array<PictureRow, kPicCount> kPictures{{
 }};
 
 static_assert(surgery::rowsFollowTheirRoles(kPictures), "picture rows must follow the order of Pic");
+static_assert(surgery::parentsComeFirst(kPictures), "a row's parent must be made before it");
 
 constexpr const char* kFlower = "flower_right 3 copy 2.plist";
 constexpr const char* kClean = "cleanParticles 7 copy 2.plist";
@@ -218,10 +255,5 @@ static_assert(surgery::rowsFollowTheirRoles(kParticles), "particle rows must fol
 
 const std::array<PictureRow, kPicCount>& pictureTable() { return kPictures; }
 const std::array<ParticleRow, kFxCount>& particleTable() { return kParticles; }
-
-eng::Vec2 placeOf(const PictureRow& row) {
-    const eng::Vec2 p = layout::point(row.x, row.y);
-    return {p.x + row.dx, p.y + row.dy};
-}
 
 }  // namespace neck

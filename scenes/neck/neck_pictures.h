@@ -1,12 +1,12 @@
 // The neck surgery's set-up as tables: every picture, bar meter and label in
 // the order it is made (which is also the drawing order among equal z), then
-// the eleven endless particle systems. The scene builds each table in one loop
-// and keeps the nodes by role.
+// the eleven endless particle systems. The common builder makes the pictures;
+// the scene builds the particles in one loop. Both keep their nodes by role.
 #pragma once
 
 #include <array>
 
-#include "engine/geometry.h"
+#include "scenes/common/picture_table.h"
 
 namespace neck {
 
@@ -39,28 +39,16 @@ enum class Pic : int {
 constexpr int kPicCount = static_cast<int>(Pic::Count);
 constexpr Pic nth(Pic first, int i) { return static_cast<Pic>(static_cast<int>(first) + i); }
 
-enum class Kind { Picture, Bar, Label };
-// Axis: k per axis (k·sx, k·sy); Mean: k times the mean factor; Own: the
-// picture's own size.
-enum class Scale { Axis, Mean, Own };
-enum class Extra { None, FlipX, Turn90, Turn30, TurnBack10, Faint, ToolAnchor, AnchorTopRight, AnchorBottomLeft };
+// The endless motions a row starts: the first carrier's two-frame loop.
+enum class Motion : uint8_t { None, CarrierFrames };
 
-// x, y are design units; dx, dy are added after the layout scale (the
-// off-screen waiting places).
-struct PictureRow {
-    Pic role;
-    Kind kind;
-    const char* file;  // picture, or the label's text
-    float x, y, dx, dy;
-    int z;
-    Scale scale;
-    float k;
-    bool shown;
-    Extra extra;
-};
+using PictureRow = surgery::PictureRowOf<Pic, Motion>;
 
 const std::array<PictureRow, kPicCount>& pictureTable();
-eng::Vec2 placeOf(const PictureRow& row);
+
+// How a row is scaled. Axis: k per axis (k·sx, k·sy); Mean: k times the mean
+// factor; Own: the picture's own size.
+enum class Scale { Axis, Mean, Own };
 
 // The particle systems, in the order they are made.
 enum class Fx : int {

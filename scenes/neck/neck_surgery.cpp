@@ -8,7 +8,6 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/label.h"
-#include "engine/progress_bar.h"
 #include "scenes/common/surgery_frame.h"
 #include "scenes/common/tool_return.h"
 #include "scenes/neck/neck_motions.h"
@@ -29,40 +28,32 @@ constexpr const char* kPreloads[] = {
     "x_ray_scan.mp3", "Claping.mp3", "Laser_Sound copy.mp3", "laser2.mp3", "Wob_cotton_rub.mp3",
 };
 
-void applyScale(eng::Node* node, Scale scale, float k) {
-    if (scale == Scale::Axis) node->setScale(k * layout::factorX(), k * layout::factorY());
-    if (scale == Scale::Mean) node->setScale(layout::scale(k));
+// Each clock wait's dial and label.
+struct ClockPictures {
+    ClockId which;
+    Pic clock, label;
+};
+constexpr ClockPictures kClockPictures[] = {
+    {kFirstClock, Pic::Clock1, Pic::ClockLabel1},
+    {kSecondClock, Pic::Clock2, Pic::ClockLabel2},
+};
+
+// The clocks' labels: blue, left-aligned.
+eng::NodePtr makeClockLabel(const PictureRow& row) {
+    auto label = eng::Label::createWithTTF(row.look.file, "Marker Felt.ttf", 40, eng::Size(), eng::HAlign::Left,
+                                           eng::VAlign::Top);
+    label->setTextColor({0, 0, 255, 255});
+    return label;
 }
 
-void applyExtra(eng::Node* node, Extra extra) {
-    switch (extra) {
-    case Extra::None: break;
-    case Extra::FlipX: static_cast<eng::Sprite*>(node)->setFlippedX(true); break;
-    case Extra::Turn90: node->setRotation(90); break;
-    case Extra::Turn30: node->setRotation(30); break;
-    case Extra::TurnBack10: node->setRotation(-10); break;
-    case Extra::Faint: node->setOpacity(kFaint); break;
-    case Extra::ToolAnchor: node->setAnchorPoint({0.5f, 0.1f}); break;
-    case Extra::AnchorTopRight: node->setAnchorPoint({1, 1}); break;
-    case Extra::AnchorBottomLeft: node->setAnchorPoint({0, 0}); break;
+void startMotion(eng::Node* node, Motion motion) {
+    switch (motion) {
+    case Motion::None: break;
+    case Motion::CarrierFrames:
+        node->runAction(
+            eng::repeatForever(eng::animate(eng::Animation{{"Neck_tool_1.png", "Neck_tool_2.png"}, 0.1f, 1})));
+        break;
     }
-}
-
-eng::NodePtr makeNode(const PictureRow& row) {
-    if (row.kind == Kind::Label) {
-        auto label = eng::Label::createWithTTF(row.file, "Marker Felt.ttf", 40, eng::Size(), eng::HAlign::Left,
-                                               eng::VAlign::Top);
-        label->setTextColor({0, 0, 255, 255});
-        return label;
-    }
-    if (row.kind == Kind::Bar) {
-        auto bar = eng::ProgressBar::create(row.file);
-        bar->setMidpoint({0.5f, 0});
-        bar->setBarChangeRate({0, 1});
-        bar->setPercentage(0);
-        return bar;
-    }
-    return eng::Sprite::create(row.file);
 }
 
 }  // namespace
@@ -83,25 +74,14 @@ bool Neck_Surgery::init() {
 }
 
 void Neck_Surgery::buildPictures() {
-    for (const PictureRow& row : pictureTable()) {
-        eng::NodePtr node = makeNode(row);
-        node->setPosition(placeOf(row));
-        applyScale(node.get(), row.scale, row.k);
-        applyExtra(node.get(), row.extra);
-        node->setVisible(row.shown);
-        // The green-liquid bar rides in its bottle.
-        eng::Node* parent = row.role == Pic::GreenBar ? pic(Pic::GreenTool) : this;
-        parent->addChild(node, row.z);
-        pics_[static_cast<size_t>(row.role)] = node.get();
-    }
-    pic(Pic::Carrier1)->runAction(
-        eng::repeatForever(eng::animate(eng::Animation{{"Neck_tool_1.png", "Neck_tool_2.png"}, 0.1f, 1})));
-    for (int i = 0; i < 2; ++i) {
+    surgery::PictureHooks<PictureRow> hooks;
+    hooks.makeOwn = makeClockLabel;
+    hooks.startMotion = [](eng::Node* node, const PictureRow& row) { startMotion(node, row.motion); };
+    surgery::buildPictureTable(this, pictureTable(), pics_, hooks);
+    for (const ClockPictures& c : kClockPictures) {
         surgery::ClockLook look;
         look.tickSound = "clock_timer.mp3";
-        clocks_[static_cast<size_t>(i)].attach(sprite(i == 0 ? Pic::Clock1 : Pic::Clock2),
-                                               static_cast<eng::Label*>(pic(i == 0 ? Pic::ClockLabel1 : Pic::ClockLabel2)),
-                                               look);
+        clocks_[static_cast<size_t>(c.which)].attach(sprite(c.clock), static_cast<eng::Label*>(pic(c.label)), look);
     }
     buttons_.level = pic(Pic::LevelButton);
     buttons_.moreGames = pic(Pic::MoreGamesButton);
