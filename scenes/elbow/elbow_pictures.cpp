@@ -7,7 +7,6 @@
 #include <deque>
 #include <string>
 
-#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/label.h"
 

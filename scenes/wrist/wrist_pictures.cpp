@@ -1,6 +1,5 @@
 #include "scenes/wrist/wrist_pictures.h"
 
-#include "app/layout.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "scenes/common/picture_rows.h"
