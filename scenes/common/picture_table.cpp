@@ -17,8 +17,11 @@ eng::NodePtr makePicture(const Look& look) {
         bar->setPercentage(0);
         return bar;
     }
-    case Make::Particles:
-        return eng::ParticleSystem::create(look.file);
+    case Make::Particles: {
+        auto system = eng::ParticleSystem::create(look.file);
+        if (look.endless) system->setDuration(-1);
+        return system;
+    }
     case Make::Layer:
         return eng::Layer::create();
     case Make::Animated: {

@@ -46,6 +46,7 @@ struct Look {
     float midX = 0, midY = 0;
     bool rated = false;
     float rateX = 0, rateY = 0;
+    bool endless = false;  // particles that emit until stopped
 };
 
 // Where a row's node is set up, laid out for the running window (parent space).
@@ -133,6 +134,7 @@ struct PictureRowOf {
             r.childCount = count;
         });
     }
+    constexpr PictureRowOf endless() const { return with([](PictureRowOf& r) { r.look.endless = true; }); }
     template <std::size_t N>
     constexpr PictureRowOf holding(const PictureRowOf (&rows)[N]) const { return holding(rows, N); }
 

@@ -1,17 +1,14 @@
 // The elbow surgery's pictures as one table, a row per picture or run of like
-// pictures, in the order the set-up makes them: file, parent, places, z-order,
-// first state and endless motion. The scene builds every row in one loop and
-// keeps each picture by its role; a run of k pictures takes k roles in a row.
+// pictures, in the order the set-up makes them. The runs are written out into
+// one row per picture for the common builder, which keeps each picture by its
+// role; a run of k pictures takes k roles in a row.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
-#include "engine/geometry.h"
-
-namespace eng {
-class Node;
-}  // namespace eng
+#include "engine/node.h"
+#include "scenes/common/picture_table.h"
 
 namespace elbow {
 
@@ -46,6 +43,7 @@ enum class Pic : int {
     NextButton, MoreGamesButton, LevelButton,
     CircleRing1, CircleRing2, CircleRing3, CircleRing4,
     TimerPopup, BlackBackdrop, Clock,
+    TimerColon, TimerDigit1, TimerDigit2, TimerDigit3, TimerDigit4,
     Count
 };
 constexpr int kPicCount = static_cast<int>(Pic::Count);
@@ -53,66 +51,20 @@ constexpr int kPicCount = static_cast<int>(Pic::Count);
 // Role k - 1 places after first (k counts from 1, as the runs do).
 constexpr Pic nth(Pic first, int k) { return static_cast<Pic>(static_cast<int>(first) + k - 1); }
 
-// What a row makes: a picture, particles, the meter on its back picture, or
-// the timer popup's plain layer.
-enum class Kind { Picture, Particles, Meter, Layer };
+enum class Motion : uint8_t { None, CarrierFrames, RobotFrames, NextPulse, RingPulse, BigRingPulse };
 
-enum class Parent { Scene, SprayRobot, WaterNozzle, ProgressBack, HandStitchTool, TimerPopup };
+using PictureRow = surgery::PictureRowOf<Pic, Motion>;
 
-// A design point laid out by the layout scale, plus an offset added after it
-// (the 1000 that parks a picture off-screen). placed == false: left at (0, 0).
-struct Spot {
-    float x = 0, y = 0, dx = 0, dy = 0;
-    bool placed = true;
-};
-
-// First state beyond visibility. layoutScale: the scale is the mean layout
-// factor times sx, sy; otherwise sx, sy as written.
-struct Look {
-    float sx = 1, sy = 1;
-    bool layoutScale = false;
-    float anchorX = 0.5f, anchorY = 0.5f;
-    float rotation = 0;
-    uint8_t opacity = 255;
-};
-
-enum class Motion { None, CarrierFrames, RobotFrames, NextPulse, RingPulse, BigRingPulse };
-
-struct PictureRow {
-    Pic first;
-    int count;          // pictures in the run
-    const char* file;   // "%d" takes the picture's number
-    Kind kind;
-    Parent parent;
-    const Spot* spots;  // one per picture, or a single one shared by the run
-    int spotCount;
-    int z;
-    bool shown;
-    Look look;
-    Motion motion;
-};
-
-// Every row, in the order of making.
-const PictureRow* pictureRows();
-int pictureRowCount();
-
-// The file of picture k of a row.
-const char* fileOf(const PictureRow& row, int k, char (&buffer)[64]);
-// The laid-out place of picture k of a row (parent space).
-eng::Vec2 placeOf(const PictureRow& row, int k);
-// The set-up place of a role, laid out (the drops' drip and the resets use it).
-eng::Vec2 homeOf(Pic role);
+// Every picture, one row per role in the order of making (the runs of the
+// table written out), built once.
+const std::vector<PictureRow>& pictureTable();
 
 // Starts the endless motion of a row on its picture.
-void startMotion(eng::Node* picture, Motion motion);
+void startMotion(eng::Node* picture, const PictureRow& row);
 
-// The timer popup's labels, made on the scene after the pictures.
-struct LabelRow {
-    const char* text;
-    float x, y, dy;
-    eng::Color4B colour;
-};
+// The timer popup's labels (the Own rows from TimerColon on), made on the
+// scene after the pictures.
 constexpr int kLabelCount = 5;  // the colon, then digits 1 to 4
-const std::array<LabelRow, kLabelCount>& labelRows();
+eng::NodePtr makeTimerLabel(const PictureRow& row);
 
 }  // namespace elbow

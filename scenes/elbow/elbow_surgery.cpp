@@ -19,7 +19,6 @@ using namespace eng;
 
 namespace {
 constexpr int kSceneTag = 200;
-constexpr float kLabelFontSize = 28;
 constexpr float kDripFall = 50;  // added after the layout scale
 }  // namespace
 
@@ -41,62 +40,13 @@ bool VelmoArm::init() {
 }
 
 void VelmoArm::buildPictures() {
-    const PictureRow* rows = pictureRows();
-    for (int r = 0; r < pictureRowCount(); ++r) {
-        const PictureRow& row = rows[r];
-        for (int k = 1; k <= row.count; ++k) {
-            char name[64];
-            const char* file = fileOf(row, k, name);
-            std::shared_ptr<Node> node;
-            if (row.kind == Kind::Picture) node = Sprite::create(file);
-            if (row.kind == Kind::Layer) node = Layer::create();
-            if (row.kind == Kind::Particles) {
-                auto system = ParticleSystem::create(file);
-                system->setDuration(-1);  // endless
-                node = system;
-            }
-            if (row.kind == Kind::Meter) {
-                auto bar = eng::ProgressBar::create(file);
-                bar->setBarChangeRate({0, 1});
-                bar->setMidpoint({1, 0});
-                bar->setPercentage(0);
-                node = bar;
-            }
-            const Look& look = row.look;
-            if (row.spots[0].placed) node->setPosition(placeOf(row, k));
-            node->setAnchorPoint({look.anchorX, look.anchorY});
-            const float base = look.layoutScale ? layout::scale() : 1;
-            node->setScaleX(base * look.sx);
-            node->setScaleY(base * look.sy);
-            node->setRotation(look.rotation);
-            node->setOpacity(look.opacity);
-            node->setVisible(row.shown);
-            Node* parent = this;
-            if (row.parent == Parent::SprayRobot) parent = picture(Pic::SprayRobot);
-            if (row.parent == Parent::WaterNozzle) parent = picture(Pic::WaterNozzle);
-            if (row.parent == Parent::ProgressBack) parent = picture(Pic::ProgressBack);
-            if (row.parent == Parent::HandStitchTool) parent = picture(Pic::HandStitchTool);
-            if (row.parent == Parent::TimerPopup) parent = picture(Pic::TimerPopup);
-            parent->addChild(node, row.z);
-            pics_[static_cast<size_t>(nth(row.first, k))] = node.get();
-            startMotion(node.get(), row.motion);
-        }
-    }
-    buildLabels();
-}
-
-void VelmoArm::buildLabels() {
-    size_t i = 0;
-    for (const LabelRow& row : labelRows()) {
-        auto label = Label::createWithTTF(row.text, "Marker Felt.ttf", kLabelFontSize, Size(), HAlign::Center,
-                                          VAlign::Top);
-        label->setTextColor(row.colour);
-        label->setPosition(P(row.x, row.y) + Vec2(0, row.dy));
-        label->setScale(layout::scale());
-        label->setVisible(false);
-        addChild(label, 15);
-        labels_[i++] = label.get();
-    }
+    surgery::PictureHooks<PictureRow> hooks;
+    hooks.makeOwn = makeTimerLabel;
+    hooks.startMotion = startMotion;
+    const std::vector<PictureRow>& rows = pictureTable();
+    surgery::buildPictureTable(this, rows.data(), rows.size(), pics_, hooks);
+    for (int i = 0; i < kLabelCount; ++i)
+        labels_[static_cast<size_t>(i)] = static_cast<Label*>(pics_[static_cast<size_t>(Pic::TimerColon) + i]);
 }
 
 // Every drop falls 50 below its set-up point while fading out, waits, and is

@@ -71,7 +71,6 @@ public:
 private:
     // Set-up.
     void buildPictures();
-    void buildLabels();
     void startDrips();
     void startDrip(int k);
     void installTouchListener();

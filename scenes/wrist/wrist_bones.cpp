@@ -61,7 +61,7 @@ void WristSurgery::returnBrokenBone() {
     if (held->getOpacity() != 255) return;
     playSound("item_gone.mp3");
     // Only the bone in hand goes home; binned bones stay in the bin.
-    held->setPosition(placeOf(rowOf(wrist::nth(Pic::BrokenBone1, selectedBrokenBone_))));
+    held->setPosition(surgery::placeOf(rowOf(wrist::nth(Pic::BrokenBone1, selectedBrokenBone_)).look));
     if (secondCounter_ == 0) handoneway(kHintBrokenBoneIntoBin);
     for (int k = 1; k <= 5; ++k) {
         Sprite* bone = nthPic(Pic::BrokenBone1, k);

@@ -1,18 +1,16 @@
 // The wrist surgery's pictures as one table, a row per picture in the order
-// they are made (the drawing order among equal z-orders): file, parent, place,
-// z-order, scale, first state and endless motion. Numbered pictures (shield
+// they are made (the drawing order among equal z-orders), built by the common
+// builder; the endless motions and the timer labels are the scene's own. Numbered pictures (shield
 // parts, straps, bones, plaster pieces...) are consecutive roles, so piece k
 // is first + k - 1.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/geometry.h"
-
-namespace eng {
-class Sprite;
-}  // namespace eng
+#include "scenes/common/picture_table.h"
 
 namespace wrist {
 
@@ -49,9 +47,12 @@ enum class Pic : int {
     ShieldGhost1, ShieldGhost2, ShieldGhost3, ShieldGhost4,
     NewShield1, NewShield2, NewShield3, NewShield4,
     TargetRing, ProgressBack,
+    Meter,  // child of the progress back
     NextButton, MoreGamesButton, LevelButton,
     DustRing1, DustRing2, DustRing3,
-    TimerBackdrop, ClockFace,
+    // the timer popup: its layer, its pictures, then the labels (in the scene)
+    TimerHolder, TimerBackdrop, ClockFace,
+    TimerColon, TimerDigit1, TimerDigit2, TimerDigit3, TimerDigit4,
     XrayTarget, PlasterTarget,
     // child of the plucker in hand
     PluckerFront,
@@ -62,62 +63,27 @@ constexpr int kPicCount = static_cast<int>(Pic::Count);
 // Piece k (1-based) of the numbered pictures that start at first.
 constexpr Pic nth(Pic first, int k) { return static_cast<Pic>(static_cast<int>(first) + k - 1); }
 
-enum class Parent { Scene, PluckerInHand, TimerPopup };
+enum class Motion : uint8_t { None, CarrierFrames, NextPulse, RingPulse };
 
-// A design point laid out by the layout rule, plus an offset added after it
-// (the 1000 that parks a picture off-screen). placed == false: the origin.
-struct Place {
-    float x = 0, y = 0, dx = 0, dy = 0;
-    bool placed = true;
-};
-
-// Layout: the mean layout factor; Keep: the engine's 1; Fixed: these numbers alone.
-enum class ScaleKind { Layout, Keep, Fixed };
-struct ScaleRule {
-    ScaleKind kind = ScaleKind::Layout;
-    float x = 1, y = 1;
-};
-
-// Anchor point of a picture (the engine's default is the centre).
-struct Anchor {
-    float x = 0.5f, y = 0.5f;
-};
-
-enum class Motion { None, CarrierFrames, NextPulse, RingPulse };
-
-struct PictureRow {
-    Pic role;
-    const char* file;
-    Parent parent;
-    Place place;
-    int z;
-    bool shown;
-    ScaleRule scale;
-    Anchor anchor;
-    unsigned char opacity;
-    Motion motion;
-};
+using PictureRow = surgery::PictureRowOf<Pic, Motion>;
 
 // Every picture of the scene, in the order they are made.
 const std::array<PictureRow, kPicCount>& pictureTable();
 // The row of one role.
 inline const PictureRow& rowOf(Pic role) { return pictureTable()[static_cast<size_t>(role)]; }
 
-// The laid-out place of a row (parent space), computed now.
-eng::Vec2 placeOf(const PictureRow& row);
-
 // Starts the endless motion of a row on its picture.
-void startMotion(eng::Sprite* picture, Motion motion);
+void startMotion(eng::Node* picture, const PictureRow& row);
 
-// The timer popup's labels, in the order they are made: the colon, then
-// digit labels 1 to 4.
-struct TimerLabelRow {
+// The timer popup's labels (the Own rows from TimerColon on), in the order
+// they are made: the colon, then digit labels 1 to 4.
+struct TimerLabelText {
     const char* text;
     const char* font;
-    Place place;
     eng::Color4B colour;
 };
 constexpr int kTimerLabelCount = 5;
-const std::array<TimerLabelRow, kTimerLabelCount>& timerLabelTable();
+// Makes the label of an Own row.
+eng::NodePtr makeTimerLabel(const PictureRow& row);
 
 }  // namespace wrist

@@ -18,10 +18,6 @@ using namespace eng;
 
 namespace {
 constexpr int kSceneTag = 600;
-constexpr float kTimerFontSize = 28;
-constexpr int kHolderZ = 15;
-constexpr int kLabelZ = 15;
-constexpr int kMeterZ = 20;
 }  // namespace
 
 std::shared_ptr<Scene> WristSurgery::createScene() { return makeSceneWith<WristSurgery>(); }
@@ -40,55 +36,14 @@ bool WristSurgery::init() {
 }
 
 void WristSurgery::buildPictures() {
-    for (const PictureRow& row : pictureTable()) {
-        if (row.parent == Parent::TimerPopup && !timerHolder_) {
-            auto holder = Layer::create();
-            holder->setPosition(P(1200, 0));
-            holder->setScale(layout::scale());
-            holder->setScale(0);
-            addChild(holder, kHolderZ);
-            timerHolder_ = holder.get();
-        }
-        auto sprite = Sprite::create(row.file);
-        if (row.place.placed) sprite->setPosition(placeOf(row));
-        if (row.scale.kind == ScaleKind::Layout) sprite->setScale(layout::scale());
-        if (row.scale.kind == ScaleKind::Fixed) sprite->setScale(row.scale.x, row.scale.y);
-        sprite->setAnchorPoint({row.anchor.x, row.anchor.y});
-        sprite->setOpacity(row.opacity);
-        sprite->setVisible(row.shown);
-        Node* parent = this;
-        if (row.parent == Parent::PluckerInHand) parent = pic(Pic::PluckerInHand);
-        if (row.parent == Parent::TimerPopup) parent = timerHolder_;
-        parent->addChild(sprite, row.z);
-        pics_[static_cast<size_t>(row.role)] = sprite.get();
-        startMotion(sprite.get(), row.motion);
-
-        if (row.role == Pic::ProgressBack) {
-            auto meter = ProgressBar::create("progress_front.png");
-            meter->setAnchorPoint({0, 0});
-            meter->setPosition(P(21, 22));
-            meter->setMidpoint({1, 0});
-            meter->setBarChangeRate({0, 1});
-            meter->setPercentage(0);
-            sprite->addChild(meter, kMeterZ);
-            meter_ = meter.get();
-        }
-        if (row.role == Pic::ClockFace) buildTimerLabels();
-    }
-}
-
-void WristSurgery::buildTimerLabels() {
-    size_t i = 0;
-    for (const TimerLabelRow& row : timerLabelTable()) {
-        auto label =
-            Label::createWithTTF(row.text, row.font, kTimerFontSize, Size(), HAlign::Center, VAlign::Top);
-        label->setTextColor(row.colour);
-        label->setVisible(false);
-        label->setPosition(P(row.place.x, row.place.y) + Vec2(row.place.dx, row.place.dy));
-        label->setScale(layout::scale());
-        addChild(label, kLabelZ);
-        timerLabels_[i++] = label.get();
-    }
+    surgery::PictureHooks<PictureRow> hooks;
+    hooks.makeOwn = makeTimerLabel;
+    hooks.startMotion = startMotion;
+    surgery::buildPictureTable(this, pictureTable(), nodes_, hooks);
+    meter_ = static_cast<ProgressBar*>(nodes_[static_cast<size_t>(Pic::Meter)]);
+    timerHolder_ = static_cast<Layer*>(nodes_[static_cast<size_t>(Pic::TimerHolder)]);
+    for (int i = 0; i < kTimerLabelCount; ++i)
+        timerLabels_[static_cast<size_t>(i)] = static_cast<Label*>(nodes_[static_cast<size_t>(Pic::TimerColon) + i]);
 }
 
 void WristSurgery::installTouchListener() {

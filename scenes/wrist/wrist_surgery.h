@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/node.h"
+#include "engine/sprite.h"
 #include "engine/touch.h"
 #include "scenes/common/scene_touch.h"
 #include "scenes/wrist/wrist_offers.h"
@@ -23,7 +24,6 @@ namespace eng {
 class Label;
 class ParticleSystem;
 class ProgressBar;
-class Sprite;
 }  // namespace eng
 
 class WristSurgery : public eng::Layer {
@@ -67,7 +67,7 @@ public:
     int selectedBrokenBone() const { return selectedBrokenBone_; }
     int selectedNewBone() const { return selectedNewBone_; }
     int timerCount() const { return timerCount_; }
-    eng::Sprite* picture(wrist::Pic role) const { return pics_[static_cast<size_t>(role)]; }
+    eng::Sprite* picture(wrist::Pic role) const { return static_cast<eng::Sprite*>(nodes_[static_cast<size_t>(role)]); }
     eng::ProgressBar* progressMeter() const { return meter_; }
     eng::Layer* timerHolder() const { return timerHolder_; }
     // 0 the colon, 1 to 4 the digit labels.
@@ -79,11 +79,10 @@ private:
 
     // Set-up.
     void buildPictures();
-    void buildTimerLabels();
     void installTouchListener();
 
     // Shared moves.
-    eng::Sprite* pic(Pic role) const { return pics_[static_cast<size_t>(role)]; }
+    eng::Sprite* pic(Pic role) const { return picture(role); }
     eng::Sprite* nthPic(Pic first, int k) const { return pic(wrist::nth(first, k)); }
     bool touched(Pic role) const;
     bool meets(Pic a, Pic b) const;
@@ -190,7 +189,7 @@ private:
     void placeShieldPiece(int piece);
     void celebrate();
 
-    std::array<eng::Sprite*, wrist::kPicCount> pics_{};
+    std::array<eng::Node*, wrist::kPicCount> nodes_{};  // by role; the Picture rows' nodes are sprites
     std::array<eng::Label*, wrist::kTimerLabelCount> timerLabels_{};
     eng::ProgressBar* meter_ = nullptr;
     eng::Layer* timerHolder_ = nullptr;

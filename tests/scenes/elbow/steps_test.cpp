@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/layout.h"
 #include "engine/label.h"
+#include "engine/particles.h"
 #include "engine/sprite.h"
 #include "tests/scenes/elbow/elbow_fixture.h"
 
@@ -28,6 +30,45 @@ TEST_F(ElbowTest, SetUpMakesEveryPictureAndStartsTheFirstOffer) {
     // From its place the first gadget's sensor stays clear of the bin mouth.
     EXPECT_FALSE(node(Pic::BrokenGadgetSensor1)->getBoundingBox().intersectsRect(
         node(Pic::BinMouthSensor)->getBoundingBox()));
+}
+
+// Runs of like pictures are written out one row per role: numbered files take
+// the picture's number, places come one each or shared by the run.
+TEST(ElbowPictures, RunsAreWrittenOutOnePicturePerRole) {
+    const std::vector<PictureRow>& rows = pictureTable();
+    ASSERT_EQ(rows.size(), static_cast<size_t>(kPicCount));
+    for (int r = 0; r < kPicCount; ++r) ASSERT_EQ(static_cast<int>(rows[static_cast<size_t>(r)].role), r);
+    struct Case {
+        Pic role;
+        const char* file;
+        float x, y, dy;
+        bool placed;
+    };
+    const Case cases[] = {
+        {Pic::BrokenGadget1, "broken_gadget_1tirsa.png", 453, 384, 0, true},
+        {Pic::BrokenGadget3, "broken_gadget_3tirsa.png", 519, 717, 0, true},
+        {nth(Pic::BrokenGadgetSensor1, 2), "CloseNormaltirsa.png", 284, 576, 0, true},
+        {Pic::Drop19, "droptirsa.png", 404, 334, 0, true},
+        {nth(Pic::NewGadgetPanel1, 3), "new_gadget_panel_3tirsa.png", 146, 171, 1000, true},
+        {Pic::Bandage2, "cotton-bandage2tirsa.png", 0, 0, 0, false},
+        {Pic::Clip2, "clip2tirsa.png", 169, 117, 1000, true},
+    };
+    for (const Case& c : cases) {
+        const PictureRow& row = rows[static_cast<size_t>(c.role)];
+        SCOPED_TRACE(c.file);
+        EXPECT_STREQ(row.look.file, c.file);
+        EXPECT_EQ(row.look.placed, c.placed);
+        const eng::Vec2 want = c.placed ? layout::point(c.x, c.y) + eng::Vec2(0, c.dy) : eng::Vec2();
+        EXPECT_EQ(surgery::placeOf(row.look), want);
+    }
+}
+
+TEST_F(ElbowTest, WaterParticlesRunUntilStopped) {
+    for (Pic role : {Pic::CanShower, Pic::WaterPouring}) {
+        auto* system = dynamic_cast<eng::ParticleSystem*>(node(role));
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getDuration(), -1);
+    }
 }
 
 TEST_F(ElbowTest, PickingUpTheFirstGadgetDoesNotBinIt) {

@@ -110,7 +110,7 @@ TEST_F(BoneReturnTest, ReleaseSendsOnlyTheHeldBoneHomeAndKeepsOneWiggleEach) {
     game.move({600, 700});
     game.up({600, 700});
     EXPECT_EQ(pic(Pic::BrokenBone1)->getPosition(), inBin);
-    EXPECT_EQ(pic(Pic::BrokenBone2)->getPosition(), placeOf(rowOf(Pic::BrokenBone2)));
+    EXPECT_EQ(pic(Pic::BrokenBone2)->getPosition(), surgery::placeOf(rowOf(Pic::BrokenBone2).look));
     for (int k = 2; k <= 5; ++k)
         EXPECT_EQ(pic(nth(Pic::BrokenBone1, k))->getNumberOfRunningActions(), 1) << "bone " << k;
     // A second release: still one wiggle each, never two.
@@ -166,7 +166,7 @@ const TossingCase kTossing[] = {
 
 class TouchOnATossingPiece : public WristTest, public ::testing::WithParamInterface<TossingCase> {
 protected:
-    std::string binScript(Pic piece) { return std::string("drag @") + rowOf(piece).file + " @CloseNormal_Tirsa.png#1"; }
+    std::string binScript(Pic piece) { return std::string("drag @") + rowOf(piece).look.file + " @CloseNormal_Tirsa.png#1"; }
 };
 
 TEST_P(TouchOnATossingPiece, LeavesItToTheBinAndTheNextPieceFollows) {
