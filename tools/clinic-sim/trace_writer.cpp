@@ -17,7 +17,16 @@ double rounded(double v) {
     return r == 0 ? 0.0 : r;
 }
 
-void appendDouble(std::string& out, double v) {
+template <class Integer>
+void appendInteger(std::string& out, Integer v) {
+    char text[24];
+    const auto written = std::to_chars(text, text + sizeof text, v);
+    out.append(text, written.ptr);
+}
+
+}  // namespace
+
+void appendTraceNumber(std::string& out, double v) {
     v = rounded(v);
     if (!std::isfinite(v)) {
         out += "null";
@@ -29,16 +38,11 @@ void appendDouble(std::string& out, double v) {
     out.append(text, end);
 }
 
-template <class Integer>
-void appendInteger(std::string& out, Integer v) {
-    char text[24];
-    const auto written = std::to_chars(text, text + sizeof text, v);
-    out.append(text, written.ptr);
-}
+void appendTraceInteger(std::string& out, int64_t v) { appendInteger(out, v); }
 
 // Plain printable ASCII needs no escaping; anything else is escaped (and
 // invalid UTF-8 replaced) by the JSON library itself.
-void appendText(std::string& out, std::string_view text) {
+void appendTraceText(std::string& out, std::string_view text) {
     bool plain = true;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -56,11 +60,13 @@ void appendText(std::string& out, std::string_view text) {
     out += '"';
 }
 
+namespace {
+
 void appendValue(std::string& out, const eng::TraceField& field) {
     using Kind = eng::TraceField::Kind;
     switch (field.kind) {
-    case Kind::Text: appendText(out, field.text); return;
-    case Kind::Number: appendDouble(out, field.number); return;
+    case Kind::Text: appendTraceText(out, field.text); return;
+    case Kind::Number: appendTraceNumber(out, field.number); return;
     case Kind::Integer: appendInteger(out, field.integer); return;
     case Kind::Unsigned: appendInteger(out, field.count); return;
     case Kind::Flag: out += field.flag ? "true" : "false"; return;
@@ -69,10 +75,11 @@ void appendValue(std::string& out, const eng::TraceField& field) {
         if (field.texts)
             for (size_t i = 0; i < field.texts->size(); ++i) {
                 if (i) out += ',';
-                appendText(out, (*field.texts)[i]);
+                appendTraceText(out, (*field.texts)[i]);
             }
         out += ']';
         return;
+    case Kind::Written: out.append(field.text.data(), field.text.size()); return;
     case Kind::Null: break;
     }
     out += "null";
@@ -83,14 +90,14 @@ void appendValue(std::string& out, const eng::TraceField& field) {
 void appendFieldsLine(std::string& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
                       size_t count) {
     out += "{\"t\":";
-    appendDouble(out, t);
+    appendTraceNumber(out, t);
     out += ",\"f\":";
     appendInteger(out, frame);
     out += ",\"ev\":";
-    appendText(out, kind);
+    appendTraceText(out, kind);
     for (size_t i = 0; i < count; ++i) {
         out += ',';
-        appendText(out, fields[i].key);
+        appendTraceText(out, fields[i].key);
         out += ':';
         appendValue(out, fields[i]);
     }
