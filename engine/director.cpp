@@ -170,10 +170,10 @@ void Director::updateNodes(const std::shared_ptr<Scene>& scene, float dt) {
             if (const auto node = weak.lock()) node->update(dt);
         return;
     }
-    if (updateScene_.lock() != scene || updateEdits_ != Node::treeEditCount()) {
+    if (updateScene_.lock() != scene || updateEdits_ != Node::updateOrderEditCount()) {
         collectUpdating(scene, updateList_);
         updateScene_ = scene;
-        updateEdits_ = Node::treeEditCount();
+        updateEdits_ = Node::updateOrderEditCount();
     }
     updatingNodes_ = true;
     for (const auto& weak : updateList_)

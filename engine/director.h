@@ -134,7 +134,7 @@ private:
     std::vector<InputEvent> inputBatch_;
     std::vector<Node*> treeBuffer_;
     // The nodes wanting updates, in tree order, as found by the last walk of
-    // updateScene_ at tree edit count updateEdits_; walked in place, except by
+    // updateScene_ at update order edit count updateEdits_; walked in place, except by
     // a frame run from inside an update, which makes a list of its own.
     std::vector<std::weak_ptr<Node>> updateList_;
     std::weak_ptr<Scene> updateScene_;
