@@ -2,6 +2,7 @@
 // action (which keeps compositions from stepping further children); entries
 // are dropped and actions freed after a step, when no action code is running.
 #include "engine/action_manager.h"
+#include "engine/work_counts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -157,6 +158,7 @@ void ActionManager::update(float dt) {
         if (e.live && a->isDone()) m.retire(e);
     }
     --m.busy;
+    workCounts().actionSteps += static_cast<uint64_t>(m.live);
     if (m.dead > 0) m.sweep();
 }
 

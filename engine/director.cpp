@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/work_counts.h"
+
 namespace eng {
 
 namespace {
@@ -185,6 +187,8 @@ void Director::collectUpdating(const std::shared_ptr<Scene>& scene, std::vector<
     std::vector<Node*> tree;
     tree.swap(treeBuffer_);
     appendTreeOrder(scene.get(), tree);
+    ++workCounts().treeWalks;
+    workCounts().walkedNodes += tree.size();
     list.clear();
     if (scene->wantsUpdate()) list.push_back(scene);
     for (Node* node : tree)

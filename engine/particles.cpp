@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/echo.h"
 #include "engine/trace.h"
+#include "engine/work_counts.h"
 
 namespace eng {
 
@@ -204,7 +205,10 @@ void ParticleLanes::dropDead() {
     dead_ = 0;
 }
 
-void ParticleSystem::advanceParticles(float dt) { particles_.advance(dt, config_.gravity * dt); }
+void ParticleSystem::advanceParticles(float dt) {
+    workCounts().particleSteps += particles_.size();
+    particles_.advance(dt, config_.gravity * dt);
+}
 
 const std::vector<Particle>& ParticleSystem::particles() const {
     copy_.clear();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/plain_loops.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "tests/support/engine_fixture.h"
@@ -400,21 +401,9 @@ TEST_F(ParticlesTest, MemoryIsReservedOnceAndNeverGrowsInSteadyState) {
 
 namespace {
 
-// The per-particle loop the lanes stand for: move the living, drop the dead.
-void plainAdvance(std::vector<eng::Particle>& particles, float dt, eng::Vec2 pull) {
-    size_t kept = 0;
-    for (eng::Particle& p : particles) {
-        p.age += dt;
-        if (p.age >= p.life) continue;
-        p.velocity += pull;
-        p.pos += p.velocity * dt;
-        particles[kept++] = p;
-    }
-    particles.resize(kept);
-}
-
 // Lanes full of particles that die out of order, with births every frame
-// (so the arrays fill up and are moved up), match the plain loop exactly.
+// (so the arrays fill up and are moved up), match the plain loop over
+// structs exactly.
 TEST(ParticleLanes, MoveAndDropExactlyAsAPlainLoop) {
     struct Case {
         const char* name;
@@ -433,29 +422,29 @@ TEST(ParticleLanes, MoveAndDropExactlyAsAPlainLoop) {
         SCOPED_TRACE(c.name);
         eng::ParticleLanes lanes;
         lanes.reserve(c.capacity);
-        std::vector<eng::Particle> plain, seen;
+        std::vector<eng::Particle> reference, seen;
         const eng::Vec2 pull = eng::Vec2(3.5f, -98.1f) * c.dt;
         uint32_t n = 0;
         for (int frame = 0; frame < 400; ++frame) {
             lanes.advance(c.dt, pull);
-            plainAdvance(plain, c.dt, pull);
-            for (int b = 0; b < c.birthsPerFrame && plain.size() < c.capacity; ++b, ++n) {
+            plain::advanceParticles(reference, c.dt, pull);
+            for (int b = 0; b < c.birthsPerFrame && reference.size() < c.capacity; ++b, ++n) {
                 eng::Particle p;
                 p.life = 0.2f + c.lifeSpread * static_cast<float>((n * 7919u) % 13u) / 13.0f;
                 p.pos = {static_cast<float>(n % 5), -static_cast<float>(n % 3)};
                 p.velocity = {10.0f * static_cast<float>(n % 7) - 30, 40.0f - static_cast<float>(n % 11)};
                 lanes.push(p);
-                plain.push_back(p);
+                reference.push_back(p);
             }
             seen.clear();
             lanes.appendLiving(seen);
-            ASSERT_EQ(lanes.size(), plain.size()) << "frame " << frame;
-            ASSERT_EQ(seen.size(), plain.size()) << "frame " << frame;
-            for (size_t i = 0; i < plain.size(); ++i) {
-                ASSERT_EQ(seen[i].pos, plain[i].pos) << "frame " << frame << " particle " << i;
-                ASSERT_EQ(seen[i].velocity, plain[i].velocity);
-                ASSERT_EQ(seen[i].age, plain[i].age);
-                ASSERT_EQ(seen[i].life, plain[i].life);
+            ASSERT_EQ(lanes.size(), reference.size()) << "frame " << frame;
+            ASSERT_EQ(seen.size(), reference.size()) << "frame " << frame;
+            for (size_t i = 0; i < reference.size(); ++i) {
+                ASSERT_EQ(seen[i].pos, reference[i].pos) << "frame " << frame << " particle " << i;
+                ASSERT_EQ(seen[i].velocity, reference[i].velocity);
+                ASSERT_EQ(seen[i].age, reference[i].age);
+                ASSERT_EQ(seen[i].life, reference[i].life);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/clinic-sim/script.h"
+#include "tools/clinic-sim/trace_number.h"
 
 namespace sim {
 
@@ -27,6 +28,7 @@ void appendInteger(std::string& out, Integer v) {
 }  // namespace
 
 void appendTraceNumber(std::string& out, double v) {
+    if (appendRoundedNumber(out, v)) return;
     v = rounded(v);
     if (!std::isfinite(v)) {
         out += "null";
