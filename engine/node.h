@@ -171,6 +171,13 @@ public:
     // update: a z change of a subtree where none does leaves it as it was
     // (a tool whose z rises on every move).
     static uint64_t updateOrderEditCount() { return updateOrderEdits_; }
+    // Counts every change of what any node shows or was made from
+    // (pictureFile(), madeFrom()): caches of who shows a picture are good
+    // while it and treeEditCount() stand still.
+    static uint64_t pictureEditCount() { return pictureEdits_; }
+
+protected:
+    static void countPictureEdit() { ++pictureEdits_; }
 
 private:
     Vec2 position_;
@@ -188,6 +195,7 @@ private:
     uint64_t arrival_ = 0;
     static inline uint64_t treeEdits_ = 0;
     static inline uint64_t updateOrderEdits_ = 0;
+    static inline uint64_t pictureEdits_ = 0;
     void countTreeEdit() {
         ++treeEdits_;
         ++updateOrderEdits_;

@@ -72,6 +72,7 @@ ParticleConfig particleConfigFromPlist(const PlistDict& dict) {
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     auto system = std::make_shared<ParticleSystem>();
     system->file_ = file;
+    countPictureEdit();
     system->random_ = seedFromName(file);
     const PlistResult parsed = parsePlistFile(Director::getInstance()->assets().fullPath(file));
     if (parsed.ok) {
