@@ -136,6 +136,47 @@ void BM_FrameOf100SpritesWith30Actions(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf100SpritesWith30Actions)->ComputeStatistics("min", fastest);
 
+// A frame of N sprites, each moving to and fro; per_node is a frame's cost
+// over N. With the nodes made in order or in a shuffled order of their
+// actions (state.range(1) = 1), which tells the cost of the work from the cost
+// of reaching memory spread over the heap.
+void BM_FrameOfManyMovingSprites(benchmark::State& state) {
+    const auto& pictures = freshEngine();
+    const auto count = static_cast<size_t>(state.range(0));
+    auto scene = Scene::create();
+    auto layer = Layer::create();
+    scene->addChild(layer);
+    std::vector<Node*> sprites;
+    for (size_t i = 0; i < count; ++i) {
+        auto sprite = Sprite::create(pictures[i % pictures.size()]);
+        sprite->setPosition(static_cast<float>(i % 700), static_cast<float>(i % 1000));
+        layer->addChild(sprite);
+        sprites.push_back(sprite.get());
+    }
+    if (state.range(1)) {
+        uint32_t seed = 12345;
+        for (size_t i = sprites.size(); i > 1; --i) {
+            seed = seed * 1664525u + 1013904223u;
+            std::swap(sprites[i - 1], sprites[seed % i]);
+        }
+    }
+    for (Node* n : sprites) n->runAction(repeatForever(sequence(moveBy(0.5f, {20, 0}), moveBy(0.5f, {-20, 0}))));
+    Director* d = Director::getInstance();
+    d->runWithScene(scene);
+    for (int i = 0; i < 3; ++i) d->mainLoop();
+    for (auto _ : state) d->mainLoop();
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(count),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    sprites.clear();
+    layer = nullptr;
+    scene = nullptr;
+    Director::resetInstance();
+}
+BENCHMARK(BM_FrameOfManyMovingSprites)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest);
+
 // --- one action a frame ---------------------------------------------------------------------
 
 constexpr int kActions = 10000;
