@@ -157,34 +157,32 @@ void ParticleLanes::appendLiving(std::vector<Particle>& out) const {
 
 namespace {
 
-void move(size_t n, float dt, float pull, float* __restrict pos, float* __restrict velocity) {
-    for (size_t i = 0; i < n; ++i) {
-        velocity[i] += pull;
-        pos[i] += velocity[i] * dt;
-    }
-}
-
-// Ages the particles; returns how many died now.
-size_t age(size_t n, float dt, float* __restrict ages, const float* __restrict lives) {
+// Ages and moves n particles; returns how many died now. One pass: a system
+// holds a few dozen particles, so the set-up of each loop counts.
+size_t step(size_t n, float dt, Vec2 pull, float* __restrict x, float* __restrict y, float* __restrict vx,
+            float* __restrict vy, float* __restrict ages, const float* __restrict lives) {
     unsigned died = 0;
     for (size_t i = 0; i < n; ++i) {
         const bool wasLiving = ages[i] < lives[i];
         ages[i] += dt;
         died += wasLiving & (ages[i] >= lives[i]);
+        vx[i] += pull.x;
+        vy[i] += pull.y;
+        x[i] += vx[i] * dt;
+        y[i] += vy[i] * dt;
     }
     return died;
 }
 
 }  // namespace
 
-// The dead move too (their numbers are never read): loops without branches
-// run several particles at a time.
+// The dead move too (their numbers are never read): a loop without branches
+// runs several particles at a time.
 void ParticleLanes::advance(float dt, Vec2 pull) {
     const size_t n = end_ - begin_;
     if (n == 0) return;
-    dead_ += age(n, dt, lane(kAge) + begin_, lane(kLife) + begin_);
-    move(n, dt, pull.x, lane(kX) + begin_, lane(kVx) + begin_);
-    move(n, dt, pull.y, lane(kY) + begin_, lane(kVy) + begin_);
+    dead_ += step(n, dt, pull, lane(kX) + begin_, lane(kY) + begin_, lane(kVx) + begin_, lane(kVy) + begin_,
+                  lane(kAge) + begin_, lane(kLife) + begin_);
     while (dead_ > 0 && isDead(begin_)) {  // the oldest often die first
         ++begin_;
         --dead_;
