@@ -17,6 +17,7 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
+#include "bench/plain_loops.h"
 
 // --- allocation counter -----------------------------------------------------------------
 // Every plain operator new in this program passes through here.
@@ -135,6 +136,47 @@ void BM_FrameOf100SpritesWith30Actions(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf100SpritesWith30Actions)->ComputeStatistics("min", fastest);
 
+// A frame of N sprites, each moving to and fro; per_node is a frame's cost
+// over N. With the nodes made in order or in a shuffled order of their
+// actions (state.range(1) = 1), which tells the cost of the work from the cost
+// of reaching memory spread over the heap.
+void BM_FrameOfManyMovingSprites(benchmark::State& state) {
+    const auto& pictures = freshEngine();
+    const auto count = static_cast<size_t>(state.range(0));
+    auto scene = Scene::create();
+    auto layer = Layer::create();
+    scene->addChild(layer);
+    std::vector<Node*> sprites;
+    for (size_t i = 0; i < count; ++i) {
+        auto sprite = Sprite::create(pictures[i % pictures.size()]);
+        sprite->setPosition(static_cast<float>(i % 700), static_cast<float>(i % 1000));
+        layer->addChild(sprite);
+        sprites.push_back(sprite.get());
+    }
+    if (state.range(1)) {
+        uint32_t seed = 12345;
+        for (size_t i = sprites.size(); i > 1; --i) {
+            seed = seed * 1664525u + 1013904223u;
+            std::swap(sprites[i - 1], sprites[seed % i]);
+        }
+    }
+    for (Node* n : sprites) n->runAction(repeatForever(sequence(moveBy(0.5f, {20, 0}), moveBy(0.5f, {-20, 0}))));
+    Director* d = Director::getInstance();
+    d->runWithScene(scene);
+    for (int i = 0; i < 3; ++i) d->mainLoop();
+    for (auto _ : state) d->mainLoop();
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(count),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    sprites.clear();
+    layer = nullptr;
+    scene = nullptr;
+    Director::resetInstance();
+}
+BENCHMARK(BM_FrameOfManyMovingSprites)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest);
+
 // --- one action a frame ---------------------------------------------------------------------
 
 constexpr int kActions = 10000;
@@ -165,63 +207,10 @@ void BM_RunningActionPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunningActionPerFrame)->ComputeStatistics("min", fastest);
 
-// The same interpolations as a plain loop over virtual objects: the floor the
-// action manager is measured against.
-struct Interp {
-    virtual ~Interp() = default;
-    virtual void step(double dt) = 0;
-};
-
-struct PlainMove : Interp {
-    Node* node;
-    Vec2 from, to;
-    double elapsed = 0, duration;
-    PlainMove(Node* n, Vec2 target, double d) : node(n), from(n->getPosition()), to(target), duration(d) {}
-    void step(double dt) override {
-        elapsed += dt;
-        float t = static_cast<float>(std::min(1.0, elapsed / duration));
-        node->setPosition(from + (to - from) * t);
-    }
-};
-
-struct PlainFade : Interp {
-    Node* node;
-    int from, to;
-    double elapsed = 0, duration;
-    PlainFade(Node* n, int target, double d) : node(n), from(n->getOpacity()), to(target), duration(d) {}
-    void step(double dt) override {
-        elapsed += dt;
-        float t = static_cast<float>(std::min(1.0, elapsed / duration));
-        node->setOpacity(static_cast<uint8_t>(from + static_cast<float>(to - from) * t + 0.5f));
-    }
-};
-
-struct PlainSequence : Interp {
-    std::unique_ptr<Interp> first, second;
-    double elapsed = 0, split;
-    PlainSequence(std::unique_ptr<Interp> a, std::unique_ptr<Interp> b, double s)
-        : first(std::move(a)), second(std::move(b)), split(s) {}
-    void step(double dt) override {
-        elapsed += dt;
-        (elapsed < split ? first : second)->step(dt);
-    }
-};
-
 void BM_PlainVirtualInterpolationLoop(benchmark::State& state) {
     freshEngine();
     std::vector<NodePtr> nodes;
-    std::vector<std::unique_ptr<Interp>> items;
-    for (int i = 0; i < kActions; ++i) {
-        nodes.push_back(Node::create());
-        Node* n = nodes.back().get();
-        switch (i % 3) {
-            case 0: items.push_back(std::make_unique<PlainMove>(n, Vec2(500, 700), 1000)); break;
-            case 1: items.push_back(std::make_unique<PlainFade>(n, 10, 1000)); break;
-            default:
-                items.push_back(std::make_unique<PlainSequence>(
-                    std::make_unique<PlainMove>(n, Vec2(100, 0), 500), std::make_unique<PlainFade>(n, 0, 500), 500));
-        }
-    }
+    std::vector<std::unique_ptr<plain::Interp>> items = plain::interpolations(kActions, nodes);
     for (auto _ : state)
         for (auto& item : items) item->step(Director::kFrameSeconds);
     state.counters["per_action"] = benchmark::Counter(

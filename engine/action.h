@@ -34,7 +34,8 @@ public:
     virtual void step(float dt) = 0;
     // t in 0..1 (eased for easing wrappers).
     virtual void update(float t) = 0;
-    virtual bool isDone() const = 0;
+    // Read after every step of every action: a plain field, not a call.
+    bool isDone() const { return done_; }
     // Clears the target (compositions pass it on to their children). The
     // manager stops an action as soon as it is removed, even mid-step; a
     // composition whose target is gone steps no further child.
@@ -54,6 +55,7 @@ public:
 protected:
     Node* target_ = nullptr;
     int tag_ = -1;
+    bool done_ = false;  // set by each kind of action when it has finished
 };
 using ActionPtr = std::unique_ptr<Action>;
 
@@ -73,10 +75,6 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     double advance(double dt) override;
-    bool isDone() const override { return done_; }
-
-private:
-    bool done_ = false;
 };
 
 // Base of actions that run for a duration and call update(elapsed / duration).
@@ -86,7 +84,6 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     double advance(double dt) override;
-    bool isDone() const override { return done_; }
     float getDuration() const override { return static_cast<float>(duration_); }
     double exactDuration() const override { return duration_; }
 
@@ -97,7 +94,6 @@ protected:
 
     double duration_;
     double elapsed_ = 0;
-    bool done_ = false;
 
 private:
     double perSecond_ = 0;  // 1 / duration_: a multiply a frame instead of a divide

@@ -35,12 +35,10 @@ public:
         double to = t >= 1 ? duration : static_cast<double>(t) * duration;
         if (to > clock_ || (t >= 1 && !done_)) advance(std::max(0.0, to - clock_));
     }
-    bool isDone() const override { return done_; }
     float getDuration() const override { return static_cast<float>(exactDuration()); }
 
 protected:
     double clock_ = 0;  // time advanced since the start
-    bool done_ = false;
 };
 
 // A composition of several children (sequence, spawn): stopping it stops them all.

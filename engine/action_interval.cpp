@@ -26,6 +26,14 @@ uint8_t clampByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 class Delay : public IntervalAction {
 public:
     using IntervalAction::IntervalAction;
+    // Only the clock: a wait in every drop's loop need not call an empty update.
+    double advance(double dt) override {
+        if (done_) return dt;
+        elapsed_ += dt;
+        if (elapsed_ < duration_ - timing::kTimeTolerance) return 0;
+        done_ = true;
+        return elapsed_ - duration_;
+    }
     void update(float) override {}
 };
 

@@ -2,6 +2,7 @@
 // action (which keeps compositions from stepping further children); entries
 // are dropped and actions freed after a step, when no action code is running.
 #include "engine/action_manager.h"
+#include "engine/work_counts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,6 +25,10 @@ struct ActionManager::Impl {
     int live = 0;
     int dead = 0;  // entries marked but not yet dropped
     int busy = 0;  // inside update() or while freeing
+    // No live entry comes before this index: a scene released node by node
+    // removes its actions in start order, and each search starts past the
+    // entries already retired instead of walking all of them again.
+    size_t firstLive = 0;
     size_t eligible = SIZE_MAX;  // entries before this index step in the next update
 
     void retire(Entry& e) {
@@ -53,6 +58,7 @@ struct ActionManager::Impl {
             }
             entries.erase(entries.begin() + static_cast<long>(kept), entries.end());
             dead = 0;
+            firstLive = 0;
             freed.clear();
         }
         --busy;
@@ -65,6 +71,7 @@ struct ActionManager::Impl {
             entries.clear();
             running.clear();
             live = dead = 0;
+            firstLive = 0;
             freed.clear();
         }
         --busy;
@@ -87,13 +94,16 @@ Action* ActionManager::add(Node* target, ActionPtr action) {
 void ActionManager::removeAllFromTarget(Node* target) {
     auto it = impl_->running.find(target);
     if (it == impl_->running.end()) return;
+    Impl& m = *impl_;
     int left = it->second;  // stop looking once all are found
-    for (auto& e : impl_->entries) {
+    for (size_t i = m.firstLive; i < m.entries.size() && left > 0; ++i) {
+        Impl::Entry& e = m.entries[i];
         if (e.live && e.target == target) {
-            impl_->retire(e);
-            if (--left == 0) return;
+            m.retire(e);
+            --left;
         }
     }
+    while (m.firstLive < m.entries.size() && !m.entries[m.firstLive].live) ++m.firstLive;
 }
 
 void ActionManager::remove(Action* action) {
@@ -157,6 +167,7 @@ void ActionManager::update(float dt) {
         if (e.live && a->isDone()) m.retire(e);
     }
     --m.busy;
+    workCounts().actionSteps += static_cast<uint64_t>(m.live);
     if (m.dead > 0) m.sweep();
 }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/work_counts.h"
+
 namespace eng {
 
 namespace {
@@ -163,27 +165,36 @@ void Director::mainLoop() {
 // for the next one, and one released meanwhile (a finished particle system
 // removes itself) is skipped. The tree is walked again only after an edit.
 void Director::updateNodes(const std::shared_ptr<Scene>& scene, float dt) {
-    if (updateScene_.lock() != scene || updateEdits_ != Node::treeEditCount()) {
-        std::vector<Node*> tree;
-        tree.swap(treeBuffer_);
-        appendTreeOrder(scene.get(), tree);
-        updateList_.clear();
-        if (scene->wantsUpdate()) updateList_.push_back(scene);
-        for (Node* node : tree)
-            if (node->wantsUpdate()) updateList_.push_back(node->weak_from_this());
-        tree.clear();
-        treeBuffer_.swap(tree);
-        updateScene_ = scene;
-        updateEdits_ = Node::treeEditCount();
+    if (updatingNodes_) {
+        std::vector<std::weak_ptr<Node>> own;
+        collectUpdating(scene, own);
+        for (const auto& weak : own)
+            if (const auto node = weak.lock()) node->update(dt);
+        return;
     }
-    // Taken out of the members while in use: a nested frame gets fresh buffers.
-    std::vector<std::weak_ptr<Node>> updating;
-    updating.swap(updateBuffer_);
-    updating.assign(updateList_.begin(), updateList_.end());
-    for (const auto& weak : updating)
+    if (updateScene_.lock() != scene || updateEdits_ != Node::updateOrderEditCount()) {
+        collectUpdating(scene, updateList_);
+        updateScene_ = scene;
+        updateEdits_ = Node::updateOrderEditCount();
+    }
+    updatingNodes_ = true;
+    for (const auto& weak : updateList_)
         if (const auto node = weak.lock()) node->update(dt);
-    updating.clear();
-    updateBuffer_.swap(updating);
+    updatingNodes_ = false;
+}
+
+void Director::collectUpdating(const std::shared_ptr<Scene>& scene, std::vector<std::weak_ptr<Node>>& list) {
+    std::vector<Node*> tree;
+    tree.swap(treeBuffer_);
+    appendTreeOrder(scene.get(), tree);
+    ++workCounts().treeWalks;
+    workCounts().walkedNodes += tree.size();
+    list.clear();
+    if (scene->wantsUpdate()) list.push_back(scene);
+    for (Node* node : tree)
+        if (node->wantsUpdate()) list.push_back(node->weak_from_this());
+    tree.clear();
+    treeBuffer_.swap(tree);
 }
 
 double Director::time() const { return static_cast<double>(frame_) / 60.0; }

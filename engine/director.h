@@ -105,6 +105,7 @@ private:
     void applyPendingScene();
     void emitSceneEvent();
     void updateNodes(const std::shared_ptr<Scene>& scene, float dt);
+    void collectUpdating(const std::shared_ptr<Scene>& scene, std::vector<std::weak_ptr<Node>>& list);
 
     std::shared_ptr<View> view_;
     SurfaceAttributes surface_;
@@ -132,12 +133,13 @@ private:
     // Kept between frames so that a steady frame allocates nothing.
     std::vector<InputEvent> inputBatch_;
     std::vector<Node*> treeBuffer_;
-    std::vector<std::weak_ptr<Node>> updateBuffer_;
     // The nodes wanting updates, in tree order, as found by the last walk of
-    // updateScene_ at tree edit count updateEdits_.
+    // updateScene_ at update order edit count updateEdits_; walked in place, except by
+    // a frame run from inside an update, which makes a list of its own.
     std::vector<std::weak_ptr<Node>> updateList_;
     std::weak_ptr<Scene> updateScene_;
     uint64_t updateEdits_ = 0;
+    bool updatingNodes_ = false;
 };
 
 }  // namespace eng

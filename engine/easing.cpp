@@ -125,7 +125,6 @@ public:
         if (inner_) inner_->stop();
         Action::stop();
     }
-    bool isDone() const override { return done_; }
     float getDuration() const override { return static_cast<float>(duration_); }
     double exactDuration() const override { return duration_; }
 
@@ -135,7 +134,6 @@ private:
     float param_;
     double duration_;
     double elapsed_ = 0;
-    bool done_ = false;
 };
 
 float powIn(float t, float rate) { return std::pow(t, rate); }

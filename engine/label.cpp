@@ -108,6 +108,7 @@ void Label::configure(const std::string& font, float fontSize, Size dimensions, 
 
 void Label::setString(const std::string& text) {
     text_ = text;
+    countPictureEdit();
     resize();
 }
 

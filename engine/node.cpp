@@ -114,7 +114,7 @@ void Node::addChild(const NodePtr& child, int localZ, int tag) {
     keep->arrival_ = nextArrival();
     children_.push_back(std::move(keep));
     drawOrderStale_ = true;
-    ++treeEdits_;
+    countTreeEdit();
 }
 
 void Node::removeChild(Node* child) {
@@ -124,7 +124,7 @@ void Node::removeChild(Node* child) {
     NodePtr released = std::move(*it);
     children_.erase(it);
     drawOrderStale_ = true;
-    ++treeEdits_;
+    countTreeEdit();
     released->parent_ = nullptr;
     // released goes out of scope last, after this node's vector is consistent.
 }
@@ -133,7 +133,7 @@ void Node::removeAllChildren() {
     std::vector<NodePtr> released;
     released.swap(children_);
     drawOrderStale_ = true;
-    ++treeEdits_;
+    countTreeEdit();
     for (auto& c : released) c->parent_ = nullptr;
 }
 
@@ -153,6 +153,15 @@ void Node::setLocalZOrder(int z) {
     arrival_ = nextArrival();
     if (parent_) parent_->drawOrderStale_ = true;
     ++treeEdits_;
+    // Siblings keep their order among themselves: only this subtree moves.
+    if (subtreeWantsUpdate()) ++updateOrderEdits_;
+}
+
+bool Node::subtreeWantsUpdate() const {
+    if (wantsUpdate()) return true;
+    for (const auto& c : children_)
+        if (c->subtreeWantsUpdate()) return true;
+    return false;
 }
 
 std::vector<Node*> Node::sortedChildren() const { return childrenInDrawingOrder(); }

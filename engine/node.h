@@ -167,6 +167,17 @@ public:
     // removed, local or global z changed): caches of a tree walk are good
     // while it stands still.
     static uint64_t treeEditCount() { return treeEdits_; }
+    // Counts the edits that may change the order of the nodes that want an
+    // update: a z change of a subtree where none does leaves it as it was
+    // (a tool whose z rises on every move).
+    static uint64_t updateOrderEditCount() { return updateOrderEdits_; }
+    // Counts every change of what any node shows or was made from
+    // (pictureFile(), madeFrom()): caches of who shows a picture are good
+    // while it and treeEditCount() stand still.
+    static uint64_t pictureEditCount() { return pictureEdits_; }
+
+protected:
+    static void countPictureEdit() { ++pictureEdits_; }
 
 private:
     Vec2 position_;
@@ -183,6 +194,13 @@ private:
     float globalZ_ = 0;
     uint64_t arrival_ = 0;
     static inline uint64_t treeEdits_ = 0;
+    static inline uint64_t updateOrderEdits_ = 0;
+    static inline uint64_t pictureEdits_ = 0;
+    void countTreeEdit() {
+        ++treeEdits_;
+        ++updateOrderEdits_;
+    }
+    bool subtreeWantsUpdate() const;
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;
     // Cache of childrenInDrawingOrder(); stale after any edit of the order.

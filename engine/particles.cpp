@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/echo.h"
 #include "engine/trace.h"
+#include "engine/work_counts.h"
 
 namespace eng {
 
@@ -71,6 +72,7 @@ ParticleConfig particleConfigFromPlist(const PlistDict& dict) {
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     auto system = std::make_shared<ParticleSystem>();
     system->file_ = file;
+    countPictureEdit();
     system->random_ = seedFromName(file);
     const PlistResult parsed = parsePlistFile(Director::getInstance()->assets().fullPath(file));
     if (parsed.ok) {
@@ -80,7 +82,9 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
                                                         echoed(parsed.error, 200));
         system->config_.maxParticles = 0;  // an empty system: a node that shows nothing
     }
-    system->particles_.reserve(static_cast<size_t>(std::max(0, system->config_.maxParticles)));
+    const size_t capacity = static_cast<size_t>(std::max(0, system->config_.maxParticles));
+    system->particles_.reserve(capacity);
+    system->copy_.reserve(capacity);
     return system;
 }
 
@@ -119,21 +123,96 @@ void ParticleSystem::emitOne() {
     const float speed = config_.speed + config_.speedVar * nextSigned();
     p.pos = config_.sourcePosition + Vec2(config_.posVar.x * nextSigned(), config_.posVar.y * nextSigned());
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
-    if (p.life > 0) particles_.push_back(p);
+    if (p.life > 0) particles_.push(p);
 }
 
-// One pass: move the living, drop the dead, keep the order.
-void ParticleSystem::advanceParticles(float dt) {
-    const Vec2 pull = config_.gravity * dt;
-    size_t kept = 0;
-    for (Particle& p : particles_) {
-        p.age += dt;
-        if (p.age >= p.life) continue;
-        p.velocity += pull;
-        p.pos += p.velocity * dt;
-        particles_[kept++] = p;
+void ParticleLanes::reserve(size_t capacity) {
+    if (capacity * 2 <= room_) return;
+    dropDead();
+    std::vector<float> old = std::move(storage_);
+    const size_t oldRoom = room_, count = end_;
+    room_ = capacity * 2;
+    storage_.assign(room_ * kLanes, 0.0f);
+    for (size_t l = 0; l < kLanes; ++l)
+        std::copy(old.begin() + l * oldRoom, old.begin() + l * oldRoom + count, lane(Lane(l)));
+}
+
+void ParticleLanes::push(const Particle& p) {
+    if (end_ == room_) dropDead();
+    if (end_ == room_) reserve(size() + 1);  // only for a caller past the capacity
+    const size_t i = end_++;
+    lane(kX)[i] = p.pos.x;
+    lane(kY)[i] = p.pos.y;
+    lane(kVx)[i] = p.velocity.x;
+    lane(kVy)[i] = p.velocity.y;
+    lane(kLife)[i] = p.life;
+    lane(kAge)[i] = p.age;
+}
+
+void ParticleLanes::appendLiving(std::vector<Particle>& out) const {
+    for (size_t i = begin_; i < end_; ++i)
+        if (!isDead(i))
+            out.push_back({{lane(kX)[i], lane(kY)[i]}, {lane(kVx)[i], lane(kVy)[i]}, lane(kLife)[i], lane(kAge)[i]});
+}
+
+namespace {
+
+// Ages and moves n particles; returns how many died now. One pass: a system
+// holds a few dozen particles, so the set-up of each loop counts.
+size_t step(size_t n, float dt, Vec2 pull, float* __restrict x, float* __restrict y, float* __restrict vx,
+            float* __restrict vy, float* __restrict ages, const float* __restrict lives) {
+    unsigned died = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const bool wasLiving = ages[i] < lives[i];
+        ages[i] += dt;
+        died += wasLiving & (ages[i] >= lives[i]);
+        vx[i] += pull.x;
+        vy[i] += pull.y;
+        x[i] += vx[i] * dt;
+        y[i] += vy[i] * dt;
     }
-    particles_.resize(kept);
+    return died;
+}
+
+}  // namespace
+
+// The dead move too (their numbers are never read): a loop without branches
+// runs several particles at a time.
+void ParticleLanes::advance(float dt, Vec2 pull) {
+    const size_t n = end_ - begin_;
+    if (n == 0) return;
+    dead_ += step(n, dt, pull, lane(kX) + begin_, lane(kY) + begin_, lane(kVx) + begin_, lane(kVy) + begin_,
+                  lane(kAge) + begin_, lane(kLife) + begin_);
+    while (dead_ > 0 && isDead(begin_)) {  // the oldest often die first
+        ++begin_;
+        --dead_;
+    }
+    if (dead_ * 2 > end_ - begin_) dropDead();
+}
+
+void ParticleLanes::dropDead() {
+    float* lanes[kLanes];
+    for (size_t l = 0; l < kLanes; ++l) lanes[l] = lane(Lane(l));
+    size_t kept = 0;
+    for (size_t i = begin_; i < end_; ++i) {
+        if (isDead(i)) continue;
+        for (float* values : lanes) values[kept] = values[i];
+        ++kept;
+    }
+    begin_ = 0;
+    end_ = kept;
+    dead_ = 0;
+}
+
+void ParticleSystem::advanceParticles(float dt) {
+    workCounts().particleSteps += particles_.size();
+    particles_.advance(dt, config_.gravity * dt);
+}
+
+const std::vector<Particle>& ParticleSystem::particles() const {
+    copy_.clear();
+    particles_.appendLiving(copy_);
+    return copy_;
 }
 
 float ParticleSystem::sizeOf(const Particle& p) const {

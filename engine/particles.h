@@ -41,6 +41,36 @@ struct Particle {
     float life = 0, age = 0;
 };
 
+// The particles, one array per field, so that a frame's pass over them is a
+// plain loop the compiler runs several particles at a time. A particle whose
+// life is over stays in the arrays, counted as dead, until the dead are many
+// or a birth finds the end full: then the living are moved up, in order. Room
+// for twice the capacity is taken once, so no birth allocates.
+class ParticleLanes {
+public:
+    size_t size() const { return end_ - begin_ - dead_; }
+    bool empty() const { return size() == 0; }
+    // Takes the room for up to capacity living particles.
+    void reserve(size_t capacity);
+    void clear() { begin_ = end_ = dead_ = 0; }
+    // Needs size() below the reserved capacity.
+    void push(const Particle& p);
+    // Appends the living particles, oldest first.
+    void appendLiving(std::vector<Particle>& out) const;
+    // Ages every particle by dt and moves it under gravity (pull = gravity x dt).
+    void advance(float dt, Vec2 pull);
+
+private:
+    enum Lane { kX, kY, kVx, kVy, kLife, kAge, kLanes };
+    float* lane(Lane l) { return storage_.data() + static_cast<size_t>(l) * room_; }
+    const float* lane(Lane l) const { return storage_.data() + static_cast<size_t>(l) * room_; }
+    bool isDead(size_t i) const { return lane(kAge)[i] >= lane(kLife)[i]; }
+    void dropDead();  // moves the living to the front
+
+    std::vector<float> storage_;
+    size_t room_ = 0, begin_ = 0, end_ = 0, dead_ = 0;
+};
+
 class ParticleSystem : public Node {
 public:
     // Reads FILE from the asset folder; active from creation (as the game expects).
@@ -61,7 +91,9 @@ public:
     // False after stopSystem() and once the duration has run out (not traced).
     bool isActive() const { return active_; }
     const ParticleConfig& config() const { return config_; }
-    const std::vector<Particle>& particles() const { return particles_; }
+    // A copy of the living particles, made on each call (for drawing and tests).
+    const std::vector<Particle>& particles() const;
+    size_t particleCount() const { return particles_.size(); }
     // A particle's size and colour now: from the start values to the end
     // values over its life.
     float sizeOf(const Particle& p) const;
@@ -80,7 +112,8 @@ private:
 
     std::string file_;
     ParticleConfig config_;
-    std::vector<Particle> particles_;
+    ParticleLanes particles_;
+    mutable std::vector<Particle> copy_;  // what particles() hands out
     bool active_ = true, autoRemove_ = false, startTraced_ = false;
     float elapsed_ = 0, emitCarry_ = 0;
     uint32_t random_ = 1;

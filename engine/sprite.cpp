@@ -18,6 +18,7 @@ std::shared_ptr<Sprite> Sprite::create() { return std::make_shared<Sprite>(); }
 void Sprite::setTexture(const std::string& file) {
     file_ = file;
     if (madeFrom_.empty()) madeFrom_ = file;
+    countPictureEdit();
     setContentSize(Director::getInstance()->assets().pictureSize(file));
 }
 

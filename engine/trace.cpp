@@ -64,6 +64,12 @@ TraceField TraceField::ofTexts(const char* key, const std::vector<std::string>& 
     return f;
 }
 
+TraceField TraceField::ofWritten(const char* key, std::string_view json) {
+    TraceField f = fieldOf(key, Kind::Written);
+    f.text = json;
+    return f;
+}
+
 Json TraceField::value() const {
     switch (kind) {
     case Kind::Text: return std::string(text);
@@ -72,6 +78,7 @@ Json TraceField::value() const {
     case Kind::Unsigned: return count;
     case Kind::Flag: return flag;
     case Kind::Texts: return texts ? Json(*texts) : Json::array();
+    case Kind::Written: return Json::parse(text, nullptr, false);
     case Kind::Null: break;
     }
     return nullptr;

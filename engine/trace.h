@@ -21,7 +21,7 @@ using Json = nlohmann::ordered_json;
 // One field of a fixed-shape event, held by reference: the text and list
 // views must outlive the call that takes the field.
 struct TraceField {
-    enum class Kind : uint8_t { Text, Number, Integer, Unsigned, Flag, Null, Texts };
+    enum class Kind : uint8_t { Text, Number, Integer, Unsigned, Flag, Null, Texts, Written };
     const char* key = "";
     Kind kind = Kind::Null;
     std::string_view text;
@@ -38,6 +38,9 @@ struct TraceField {
     static TraceField ofFlag(const char* key, bool v);
     static TraceField ofNull(const char* key);
     static TraceField ofTexts(const char* key, const std::vector<std::string>& v);
+    // A value already written as trace JSON (numbers rounded as the trace
+    // rounds them), copied as it stands: for events too large to build.
+    static TraceField ofWritten(const char* key, std::string_view json);
     // The field's value as a JSON value.
     Json value() const;
 };

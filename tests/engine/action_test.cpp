@@ -484,6 +484,31 @@ TEST_F(ActionTest, StoppingCancelsPendingCallbacks) {
     EXPECT_EQ(calls, 0);
 }
 
+// Nodes whose actions interleave, stopped in several orders (the search for a
+// node's actions skips those retired before): the others keep every action.
+TEST_F(ActionTest, StoppingNodesInAnyOrderLeavesTheOthersRunning) {
+    const std::vector<std::vector<int>> orders = {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 3, 0, 2}, {2}, {0, 0, 3}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        std::vector<Node*> ns;
+        for (int i = 0; i < 4; ++i) ns.push_back(makeNode());
+        for (int round = 0; round < 3; ++round)
+            for (Node* n : ns) n->runAction(moveBy(10, {1, 0}));
+        frames(1);
+        std::vector<bool> stopped(ns.size(), false);
+        for (int i : order) {
+            ns[static_cast<size_t>(i)]->stopAllActions();
+            stopped[static_cast<size_t>(i)] = true;
+            for (size_t k = 0; k < ns.size(); ++k)
+                EXPECT_EQ(ns[k]->getNumberOfRunningActions(), stopped[k] ? 0 : 3) << "node " << k;
+        }
+        frames(1);
+        for (size_t k = 0; k < ns.size(); ++k) EXPECT_EQ(ns[k]->getNumberOfRunningActions(), stopped[k] ? 0 : 3);
+        for (Node* n : ns) n->stopAllActions();
+        frames(1);
+    }
+}
+
 TEST_F(ActionTest, CallbackMayStopItsOwnNodesActionsAndStartNewOnes) {
     Node* n = makeNode();
     int late = 0, sibling = 0;

@@ -82,6 +82,20 @@ TEST_F(UpdateOrderTest, EditsDuringAFrameShowFromTheNextFrame) {
         {"a node is moved under a later node", [](World& w) { w.node("b")->addChild(w.node("a")); }, "a b", "b a"},
         {"a node's local z rises above its sibling", [](World& w) { w.node("a")->setLocalZOrder(1); }, "a b",
          "b a"},
+        {"a plain node's z rises above both", [](World& w) { w.node("box")->setLocalZOrder(5); }, "a b", "a b"},
+        {"a plain node's z falls below its parent",
+         [](World& w) {
+             w.node("box")->setLocalZOrder(-1);
+             w.add(w.node("box").get(), "c");
+             w.node("c")->setLocalZOrder(2);
+         },
+         "a b", "c a b"},
+        {"the node holding a ticker rises above b",
+         [](World& w) {
+             w.add(w.node("box").get(), "c");
+             w.node("box")->setLocalZOrder(1);
+         },
+         "a b", "a b c"},
         {"the director is paused", [](World&) { eng::Director::getInstance()->pause(); }, "a b", ""},
         {"global z changes drawing only", [](World& w) { w.node("a")->setGlobalZOrder(5); }, "a b", "a b"},
     };

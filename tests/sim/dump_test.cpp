@@ -1,11 +1,15 @@
 // The dump event: the fields tests read, in drawing order.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "tests/sim/stage.h"
 #include "tools/clinic-sim/dump.h"
+#include "tools/clinic-sim/trace_writer.h"
 
 namespace {
 
@@ -73,6 +77,41 @@ TEST(Dump, Globals) {
     EXPECT_EQ(d["globals"], eng::Json({{"whichHero", 6}, {"open_check", 1}}));
     whichHero = hero;
     open_check = open;
+}
+
+// The trace writes dumps directly; the bytes must be those of the JSON path.
+TEST(Dump, WrittenNodesMatchTheJsonPath) {
+    struct Case {
+        const char* text;
+        eng::Vec2 position;
+        float rotation, scale;
+        int z, tag;
+        uint8_t opacity;
+    };
+    const Case cases[] = {
+        {"plain", {100, 200}, 0, 1, 0, -1, 255},
+        {"quote \" and \\ back", {-0.00004f, 0.00006f}, -0.0f, 0.5f, -3, INT_MIN, 0},
+        {"line\nbreak\tand \x01", {1e13f, -1e13f}, 1.0f / 3, 2.5f, INT_MAX, INT_MAX, 1},
+        {"caf\xc3\xa9 \xff broken", {12.34565f, 0.99995f}, 359.99999f, 0.0001f, 7, 0, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Stage s;
+        auto label = eng::Label::createWithTTF(c.text, "arial.ttf", 20);
+        label->setPosition(c.position);
+        label->setRotation(c.rotation);
+        label->setScale(c.scale);
+        label->setTag(c.tag);
+        label->setOpacity(c.opacity);
+        s.layer->addChild(label, c.z);
+        s.picture(c.text, {30, 30}, c.position, label.get())->runAction(eng::moveBy(5, {10, 0}));
+        std::string written;
+        sim::appendDumpNodes(written, s.scene);
+        EXPECT_EQ(written, sim::traceLine(sim::roundedNumbers(sim::dumpFields(s.scene)["nodes"])));
+    }
+    std::string none;
+    sim::appendDumpNodes(none, nullptr);
+    EXPECT_EQ(none, "[]");
 }
 
 TEST(Dump, NoScene) {

@@ -1,6 +1,8 @@
 // Picture references: which node they name and where a touch meets it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/label.h"
 #include "tests/sim/stage.h"
 #include "tools/clinic-sim/picture_ref.h"
@@ -116,6 +118,65 @@ TEST(PictureRef, LiteralPointsStayAsWritten) {
     sim::PointSpec p;
     p.point = {12, 34};
     expectAt(sim::resolvePoint(s.scene, p), 12, 34);
+}
+
+}  // namespace
+
+namespace {
+
+// The cache of who shows a picture must follow every change that can make a
+// node show it or stop showing it, each case made after a first look.
+TEST(PictureRef, ShowingCacheFollowsEveryChange) {
+    struct Stars {
+        eng::Sprite* star;   // star.png at y 300
+        eng::Sprite* moon;   // moon.png, lower (y 50)
+        eng::Label* label;   // "hello", lowest (y 20)
+    };
+    struct Case {
+        const char* name;
+        std::function<eng::Node*(Stage&, const Stars&)> change;  // returns the node now found
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Stage&, const Stars& n) { return n.star; }},
+        {"a lower sprite comes to show the picture",
+         [](Stage&, const Stars& n) {
+             n.moon->setTexture("star.png");
+             return n.moon;
+         }},
+        {"the sprite shows another picture, made from it still",
+         [](Stage&, const Stars& n) {
+             n.star->setTexture("moon.png");
+             return n.star;
+         }},
+        {"a label's text becomes the picture",
+         [](Stage&, const Stars& n) {
+             n.label->setString("star.png");
+             return static_cast<eng::Node*>(n.label);
+         }},
+        {"a new one is added lower",
+         [](Stage& s, const Stars&) { return static_cast<eng::Node*>(s.picture("star.png", {10, 10}, {100, 10})); }},
+        {"the one found is removed",
+         [](Stage&, const Stars& n) {
+             n.star->removeFromParent();
+             return static_cast<eng::Node*>(nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage s;
+        Stars n;
+        n.star = s.picture("star.png", {10, 10}, {200, 300});
+        n.moon = s.picture("moon.png", {10, 10}, {500, 50});
+        auto label = eng::Label::createWithTTF("hello", "arial.ttf", 20);
+        label->setPosition(384, 20);
+        s.layer->addChild(label);
+        n.label = label.get();
+        sim::DrawingOrderCache cache;
+        ASSERT_EQ(sim::lowestShownPicture(s.scene, "star.png", cache.showing(s.scene, "star.png")), n.star);
+        eng::Node* expected = c.change(s, n);
+        EXPECT_EQ(sim::lowestShownPicture(s.scene, "star.png", cache.showing(s.scene, "star.png")), expected);
+        EXPECT_EQ(sim::lowestShownPicture(s.scene, "star.png"), expected);  // as a fresh look finds
+    }
 }
 
 }  // namespace

@@ -43,6 +43,32 @@ TEST(TraceWriter, RoundsNumbersToFourDecimals) {
     EXPECT_EQ(sim::roundedNumbers(nested).dump(), R"({"box":[0.3,1],"n":3})");
 }
 
+// The fast path for numbers must give the JSON library's bytes: a sweep of
+// every value a step of 1/10,000 apart near zero and near the limit, values
+// between steps and halves, and the values it leaves to the library.
+TEST(TraceWriter, FastNumbersMatchTheJsonLibrary) {
+    const auto viaJson = [](double v) { return sim::roundedNumbers(eng::Json(v)).dump(); };
+    const auto written = [](double v) {
+        std::string out;
+        sim::appendTraceNumber(out, v);
+        return out;
+    };
+    std::vector<double> values;
+    for (long k = -200000; k <= 200000; ++k) values.push_back(static_cast<double>(k) / 10000.0);
+    for (long k = 99990000; k <= 100000000; ++k) {
+        values.push_back(static_cast<double>(k) / 10000.0);
+        values.push_back(-static_cast<double>(k) / 10000.0);
+    }
+    for (double v : {0.00005, -0.00005, 0.00004999, 1.23455, 9999.99995, 9999.99994, 123.456789, 0.30000001192092896,
+                     static_cast<double>(767.99f), static_cast<double>(1e-7f), -1e-9, 1e4, 1e7, 1e12, 1e13, -5e15,
+                     std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        values.push_back(v);
+    int mismatches = 0;
+    for (double v : values)
+        if (written(v) != viaJson(v) && ++mismatches <= 5) ADD_FAILURE() << v << ": " << written(v) << " vs " << viaJson(v);
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(TraceWriter, KeepsOrderAndCountsErrors) {
     sim::TraceWriter w;
     std::string error;

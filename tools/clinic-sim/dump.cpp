@@ -1,34 +1,53 @@
 #include "tools/clinic-sim/dump.h"
 
-#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "app/globals.h"
 #include "engine/director.h"
 #include "engine/renderer.h"
+#include "tools/clinic-sim/trace_writer.h"
 
 namespace sim {
 namespace {
+
+// What a dump shows of one node; the JSON and the written form share it.
+struct NodeRow {
+    std::string_view picture, made;
+    std::string type;  // shown in place of a picture for a node without one
+    std::string_view file() const { return picture.empty() ? std::string_view(type) : picture; }
+    eng::Vec2 world;
+    eng::Rect box, wbox;
+};
+
+NodeRow rowOf(const eng::Node& node) {
+    NodeRow row;
+    row.picture = node.pictureFile();
+    if (row.picture.empty()) row.type = node.typeName();
+    row.made = node.madeFrom();
+    eng::Size size = node.getContentSize();
+    eng::Vec2 anchor = node.getAnchorPoint();
+    row.world = node.convertToWorldSpace({anchor.x * size.width, anchor.y * size.height});
+    row.box = node.getBoundingBox();
+    eng::Node* parent = node.getParent();
+    row.wbox = parent ? parent->nodeToWorldTransform().applyToRect(row.box) : row.box;
+    return row;
+}
 
 eng::Json boxJson(const eng::Rect& r) { return {r.minX(), r.minY(), r.maxX(), r.maxY()}; }
 
 // One node's row; its parent is given as an index into the same array.
 eng::Json nodeJson(const eng::Node& node, int parentIndex) {
-    std::string file = node.pictureFile();
-    if (file.empty()) file = node.typeName();
-    eng::Size size = node.getContentSize();
-    eng::Vec2 anchor = node.getAnchorPoint();
-    eng::Vec2 world = node.convertToWorldSpace({anchor.x * size.width, anchor.y * size.height});
-    eng::Rect box = node.getBoundingBox();
-    eng::Node* parent = node.getParent();
-    eng::Rect wbox = parent ? parent->nodeToWorldTransform().applyToRect(box) : box;
+    const NodeRow row = rowOf(node);
     eng::Json j = eng::Json::object();
-    j["file"] = file;
-    j["made"] = node.madeFrom();
+    j["file"] = std::string(row.file());
+    j["made"] = std::string(row.made);
     j["parent"] = parentIndex;
-    j["x"] = world.x;
-    j["y"] = world.y;
-    j["box"] = boxJson(box);
-    j["wbox"] = boxJson(wbox);
+    j["x"] = row.world.x;
+    j["y"] = row.world.y;
+    j["box"] = boxJson(row.box);
+    j["wbox"] = boxJson(row.wbox);
     j["visible"] = node.isVisibleInTree();
     j["opacity"] = node.getOpacity();
     j["scale"] = {node.getScaleX(), node.getScaleY()};
@@ -39,6 +58,67 @@ eng::Json nodeJson(const eng::Node& node, int parentIndex) {
     return j;
 }
 
+void appendNumbers(std::string& out, std::initializer_list<float> values) {
+    out += '[';
+    bool first = true;
+    for (float v : values) {
+        if (!first) out += ',';
+        first = false;
+        appendTraceNumber(out, v);
+    }
+    out += ']';
+}
+
+void appendBox(std::string& out, const eng::Rect& r) { appendNumbers(out, {r.minX(), r.minY(), r.maxX(), r.maxY()}); }
+
+// nodeJson's bytes, written directly.
+void appendNode(std::string& out, const eng::Node& node, int parentIndex) {
+    const NodeRow row = rowOf(node);
+    out += "{\"file\":";
+    appendTraceText(out, row.file());
+    out += ",\"made\":";
+    appendTraceText(out, row.made);
+    out += ",\"parent\":";
+    appendTraceInteger(out, parentIndex);
+    out += ",\"x\":";
+    appendTraceNumber(out, row.world.x);
+    out += ",\"y\":";
+    appendTraceNumber(out, row.world.y);
+    out += ",\"box\":";
+    appendBox(out, row.box);
+    out += ",\"wbox\":";
+    appendBox(out, row.wbox);
+    out += node.isVisibleInTree() ? ",\"visible\":true" : ",\"visible\":false";
+    out += ",\"opacity\":";
+    appendTraceInteger(out, node.getOpacity());
+    out += ",\"scale\":";
+    appendNumbers(out, {node.getScaleX(), node.getScaleY()});
+    out += ",\"rotation\":";
+    appendTraceNumber(out, node.getRotation());
+    out += ",\"z\":";
+    appendTraceInteger(out, node.getLocalZOrder());
+    out += ",\"tag\":";
+    appendTraceInteger(out, node.getTag());
+    out += ",\"actions\":";
+    appendTraceInteger(out, node.getNumberOfRunningActions());
+    out += '}';
+}
+
+// The scene's nodes in drawing order, each with its parent's index (-1 for
+// none): calls row(node, parentIndex) for each.
+template <class Row>
+void forEachNode(eng::Scene* scene, Row&& row) {
+    if (!scene) return;
+    const std::vector<eng::Node*> order = eng::drawingOrder(scene);
+    std::unordered_map<const eng::Node*, int> index;
+    index.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) index.emplace(order[i], static_cast<int>(i));
+    for (eng::Node* node : order) {
+        auto parent = index.find(node->getParent());
+        row(*node, parent == index.end() ? -1 : parent->second);
+    }
+}
+
 }  // namespace
 
 eng::Json dumpFields(eng::Scene* scene) {
@@ -46,19 +126,35 @@ eng::Json dumpFields(eng::Scene* scene) {
     fields["scene"] = scene ? scene->viewName() : "";
     fields["globals"] = {{"whichHero", whichHero}, {"open_check", open_check}};
     eng::Json nodes = eng::Json::array();
-    if (scene) {
-        std::vector<eng::Node*> order = eng::drawingOrder(scene);
-        std::map<const eng::Node*, int> index;
-        for (size_t i = 0; i < order.size(); ++i) index[order[i]] = static_cast<int>(i);
-        for (eng::Node* node : order) {
-            auto parent = index.find(node->getParent());
-            nodes.push_back(nodeJson(*node, parent == index.end() ? -1 : parent->second));
-        }
-    }
+    forEachNode(scene, [&](const eng::Node& node, int parent) { nodes.push_back(nodeJson(node, parent)); });
     fields["nodes"] = std::move(nodes);
     return fields;
 }
 
-void traceDump() { eng::traceEvent("dump", dumpFields(eng::Director::getInstance()->getRunningScene())); }
+void appendDumpNodes(std::string& out, eng::Scene* scene) {
+    out += '[';
+    bool first = true;
+    forEachNode(scene, [&](const eng::Node& node, int parent) {
+        if (!first) out += ',';
+        first = false;
+        appendNode(out, node, parent);
+    });
+    out += ']';
+}
+
+void traceDump() {
+    if (!eng::tracing()) return;
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    std::string globals = "{\"whichHero\":";
+    appendTraceInteger(globals, whichHero);
+    globals += ",\"open_check\":";
+    appendTraceInteger(globals, open_check);
+    globals += '}';
+    std::string nodes;
+    appendDumpNodes(nodes, scene);
+    const std::string name = scene ? scene->viewName() : "";
+    eng::traceFields("dump", {eng::TraceField::ofText("scene", name), eng::TraceField::ofWritten("globals", globals),
+                              eng::TraceField::ofWritten("nodes", nodes)});
+}
 
 }  // namespace sim

@@ -72,13 +72,14 @@ void rub(Session& s, eng::Vec2 from, eng::Vec2 to, const SensorProbe& sensor, in
 }
 
 // The lowest match is looked for again every frame (a lower item may have
-// appeared); the drawing order is walked again only after a tree edit. A
-// match off the screen (an item leaving it) is not one a finger can follow.
+// appeared); the nodes showing the picture are found again only after a tree
+// edit or a change of what a node shows. A match off the screen (an item
+// leaving it) is not one a finger can follow.
 void follow(Session& s, const std::string& file, eng::Vec2 shift, int frames) {
     DrawingOrderCache order;
     const auto touchable = [&](eng::Vec2 p) { return onScreen(s, p + shift); };
     for (int i = 0; i < frames; ++i) {
-        if (eng::Node* node = lowestShownPicture(s.scene(), file, order.of(s.scene()), touchable))
+        if (eng::Node* node = lowestShownPicture(s.scene(), file, order.showing(s.scene(), file), touchable))
             s.touchMove(touchPointOf(s.scene(), *node) + shift);
         if (!s.advance()) return;
     }

@@ -64,6 +64,25 @@ const std::vector<eng::Node*>& DrawingOrderCache::of(eng::Scene* scene) {
     return order_;
 }
 
+const std::vector<eng::Node*>& DrawingOrderCache::showing(eng::Scene* scene, const std::string& file) {
+    const std::vector<eng::Node*>& order = of(scene);
+    const uint64_t edits = eng::Node::treeEditCount(), pictures = eng::Node::pictureEditCount();
+    // A scene built before the last look and run since has the same edit
+    // count: the scene is compared too.
+    if (!showingValid_ || scene != showingScene_ || edits != showingEdits_ || pictures != showingPictures_ ||
+        file != showingFile_) {
+        showing_.clear();
+        for (eng::Node* node : order)
+            if (showsPicture(*node, file)) showing_.push_back(node);
+        showingScene_ = scene;
+        showingFile_ = file;
+        showingEdits_ = edits;
+        showingPictures_ = pictures;
+        showingValid_ = true;
+    }
+    return showing_;
+}
+
 std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where) {
     if (!where.isPicture) return where.point;
     eng::Node* node = findPicture(scene, where.file, where.index);

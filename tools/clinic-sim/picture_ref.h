@@ -38,11 +38,19 @@ eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const 
 class DrawingOrderCache {
 public:
     const std::vector<eng::Node*>& of(eng::Scene* scene);
+    // The nodes of of(scene) that show or were made from FILE, found again
+    // only when a tree or what a node shows changed.
+    const std::vector<eng::Node*>& showing(eng::Scene* scene, const std::string& file);
 
 private:
     std::vector<eng::Node*> order_;
     std::weak_ptr<eng::Node> scene_;
     uint64_t edits_ = 0;
+    std::vector<eng::Node*> showing_;
+    const eng::Scene* showingScene_ = nullptr;
+    std::string showingFile_;
+    uint64_t showingEdits_ = 0, showingPictures_ = 0;
+    bool showingValid_ = false;
 };
 
 // Where a touch meets the node, in design space: the centre of its bounding

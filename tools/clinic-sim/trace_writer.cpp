@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tools/clinic-sim/script.h"
+#include "tools/clinic-sim/trace_number.h"
 
 namespace sim {
 
@@ -17,6 +18,13 @@ double rounded(double v) {
     if (!std::isfinite(v) || std::fabs(v) > 1e12) return v;
     double r = std::round(v * 10000.0) / 10000.0;
     return r == 0 ? 0.0 : r;
+}
+
+template <class Integer>
+void appendInteger(std::string& out, Integer v) {
+    char text[24];
+    const auto written = std::to_chars(text, text + sizeof text, v);
+    out.append(text, written.ptr);
 }
 
 }  // namespace
@@ -67,9 +75,8 @@ void appendShortest(std::string& out, double v) {
     }
 }
 
-namespace {
-
-void appendDouble(std::string& out, double v) {
+void appendTraceNumber(std::string& out, double v) {
+    if (appendRoundedNumber(out, v)) return;
     v = rounded(v);
     if (!std::isfinite(v)) {
         out += "null";
@@ -81,16 +88,11 @@ void appendDouble(std::string& out, double v) {
     else appendShortest(out, v);
 }
 
-template <class Integer>
-void appendInteger(std::string& out, Integer v) {
-    char text[24];
-    const auto written = std::to_chars(text, text + sizeof text, v);
-    out.append(text, written.ptr);
-}
+void appendTraceInteger(std::string& out, int64_t v) { appendInteger(out, v); }
 
 // Plain printable ASCII needs no escaping; anything else is escaped (and
 // invalid UTF-8 replaced) by the JSON library itself.
-void appendText(std::string& out, std::string_view text) {
+void appendTraceText(std::string& out, std::string_view text) {
     bool plain = true;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -108,11 +110,13 @@ void appendText(std::string& out, std::string_view text) {
     out += '"';
 }
 
+namespace {
+
 void appendValue(std::string& out, const eng::TraceField& field) {
     using Kind = eng::TraceField::Kind;
     switch (field.kind) {
-    case Kind::Text: appendText(out, field.text); return;
-    case Kind::Number: appendDouble(out, field.number); return;
+    case Kind::Text: appendTraceText(out, field.text); return;
+    case Kind::Number: appendTraceNumber(out, field.number); return;
     case Kind::Integer: appendInteger(out, field.integer); return;
     case Kind::Unsigned: appendInteger(out, field.count); return;
     case Kind::Flag: out += field.flag ? "true" : "false"; return;
@@ -121,10 +125,11 @@ void appendValue(std::string& out, const eng::TraceField& field) {
         if (field.texts)
             for (size_t i = 0; i < field.texts->size(); ++i) {
                 if (i) out += ',';
-                appendText(out, (*field.texts)[i]);
+                appendTraceText(out, (*field.texts)[i]);
             }
         out += ']';
         return;
+    case Kind::Written: out.append(field.text.data(), field.text.size()); return;
     case Kind::Null: break;
     }
     out += "null";
@@ -135,14 +140,14 @@ void appendValue(std::string& out, const eng::TraceField& field) {
 void appendFieldsLine(std::string& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
                       size_t count) {
     out += "{\"t\":";
-    appendDouble(out, t);
+    appendTraceNumber(out, t);
     out += ",\"f\":";
     appendInteger(out, frame);
     out += ",\"ev\":";
-    appendText(out, kind);
+    appendTraceText(out, kind);
     for (size_t i = 0; i < count; ++i) {
         out += ',';
-        appendText(out, fields[i].key);
+        appendTraceText(out, fields[i].key);
         out += ':';
         appendValue(out, fields[i]);
     }

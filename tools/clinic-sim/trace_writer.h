@@ -57,6 +57,11 @@ private:
 // (and -0 made 0).
 eng::Json roundedNumbers(const eng::Json& value);
 
+// A number and a text as the trace writes them (the JSON path's bytes).
+void appendTraceNumber(std::string& out, double v);
+void appendTraceInteger(std::string& out, int64_t v);
+void appendTraceText(std::string& out, std::string_view text);
+
 // The event as its trace line (no newline); invalid UTF-8 is replaced.
 std::string traceLine(const eng::Json& event);
 
