@@ -3,7 +3,10 @@
 // after a pick-up, and where a hint hand stops.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/node.h"
@@ -37,5 +40,22 @@ std::optional<eng::Vec2> hintRest(WalkthroughPlayer& game, const eng::Node* hand
 // The lowest place HAND takes while shown in SECONDS (where a bouncing
 // pointer lands); nullopt if it never shows.
 std::optional<eng::Vec2> hintLanding(WalkthroughPlayer& game, const eng::Node* hand, double seconds);
+
+// The rows of a step table whose step shows a hint (`hinted`), and a row's
+// name for GoogleTest, for tables of rows with a `name` and a `hinted` field.
+template <class Case, std::size_t N>
+std::vector<Case> hintedRows(const Case (&rows)[N]) {
+    std::vector<Case> hinted;
+    for (const Case& row : rows)
+        if (row.hinted) hinted.push_back(row);
+    return hinted;
+}
+
+struct RowName {
+    template <class Param>
+    std::string operator()(const Param& row) const {
+        return row.param.name;
+    }
+};
 
 }  // namespace testsupport

@@ -185,16 +185,7 @@ const TargetCase kSteps[] = {
     {"piece_4", "helmet pieces", kPiece3, Act::Carry, Pic::PieceThumb4, Pic::Ghost4, piecePlaced<3>, kRight, true},
 };
 
-std::vector<TargetCase> hintedSteps() {
-    std::vector<TargetCase> rows;
-    for (const TargetCase& c : kSteps)
-        if (c.hinted) rows.push_back(c);
-    return rows;
-}
-
-std::string rowName(const ::testing::TestParamInfo<TargetCase>& row) { return row.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Head, Targets, ::testing::ValuesIn(kSteps), rowName);
-INSTANTIATE_TEST_SUITE_P(Head, Hints, ::testing::ValuesIn(hintedSteps()), rowName);
+INSTANTIATE_TEST_SUITE_P(Head, Targets, ::testing::ValuesIn(kSteps), testsupport::RowName());
+INSTANTIATE_TEST_SUITE_P(Head, Hints, ::testing::ValuesIn(testsupport::hintedRows(kSteps)), testsupport::RowName());
 
 }  // namespace

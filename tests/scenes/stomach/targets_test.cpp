@@ -168,16 +168,7 @@ const TargetCase kSteps[] = {
                kNewGadgetHeld, kRight, true},
 };
 
-std::vector<TargetCase> hintedSteps() {
-    std::vector<TargetCase> rows;
-    for (const TargetCase& c : kSteps)
-        if (c.hinted) rows.push_back(c);
-    return rows;
-}
-
-std::string rowName(const ::testing::TestParamInfo<TargetCase>& row) { return row.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Stomach, Targets, ::testing::ValuesIn(kSteps), rowName);
-INSTANTIATE_TEST_SUITE_P(Stomach, Hints, ::testing::ValuesIn(hintedSteps()), rowName);
+INSTANTIATE_TEST_SUITE_P(Stomach, Targets, ::testing::ValuesIn(kSteps), testsupport::RowName());
+INSTANTIATE_TEST_SUITE_P(Stomach, Hints, ::testing::ValuesIn(testsupport::hintedRows(kSteps)), testsupport::RowName());
 
 }  // namespace
