@@ -62,15 +62,7 @@ void IntervalAction::startWithTarget(Node* target) {
 void IntervalAction::step(float dt) { advance(timing::frameStep(dt)); }
 
 double IntervalAction::advance(double dt) {
-    if (done_) return dt;
-    elapsed_ += dt;
-    if (elapsed_ >= duration_ - timing::kTimeTolerance) {
-        done_ = true;
-        update(1);
-        return elapsed_ - duration_;
-    }
-    update(elapsed_ > 0 ? static_cast<float>(elapsed_ * perSecond_) : 0.0f);
-    return 0;
+    return advanceClock(dt, [this](float t) { update(t); });
 }
 
 double IntervalAction::exactProgress(float t) const {
