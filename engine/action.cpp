@@ -17,6 +17,7 @@ double exactSeconds(float seconds) { return asWritten(seconds); }
 double frameStep(float dt) {
     if (!(dt > 0)) return 0;  // time never runs backwards (or NaN)
     constexpr double kFramesPerSecond = 60;
+    if (dt == 1.0f / 60.0f) return 1 / kFramesPerSecond;  // nearly every frame: skip the rounding
     double frames = std::round(static_cast<double>(dt) * kFramesPerSecond);
     if (frames >= 1 && std::fabs(static_cast<double>(dt) * kFramesPerSecond - frames) < 1e-4)
         return frames / kFramesPerSecond;
