@@ -114,6 +114,10 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
         Director::getInstance()->assets().reportProblem("particles: " + echoed(file) + ": " + echoed(error, 200));
         system->config_.maxParticles = 0;  // an empty system: a node that shows nothing
     }
+    const ParticleConfig& c = system->config_;
+    float rate = c.emissionRate;
+    if (rate <= 0) rate = c.life > 0 ? std::min(c.maxParticles / c.life, kMaxEmissionRate) : 0;
+    system->emitRate_ = rate;
     const size_t capacity = static_cast<size_t>(std::max(0, system->config_.maxParticles));
     system->particles_.reserve(capacity);
     system->copy_.reserve(capacity);
@@ -263,11 +267,9 @@ void ParticleSystem::emit(float dt) {
         active_ = false;  // the duration ran out: the system finishes on its own
         return;
     }
-    float rate = config_.emissionRate;
-    if (rate <= 0) rate = config_.life > 0 ? std::min(config_.maxParticles / config_.life, kMaxEmissionRate) : 0;
     const size_t capacity = static_cast<size_t>(config_.maxParticles);
     if (particles_.size() >= capacity) return;
-    emitCarry_ += rate * dt;
+    emitCarry_ += emitRate_ * dt;
     while (emitCarry_ >= 1 && particles_.size() < capacity) {
         emitOne();
         emitCarry_ -= 1;
