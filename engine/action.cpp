@@ -17,6 +17,7 @@ double exactSeconds(float seconds) { return asWritten(seconds); }
 double frameStep(float dt) {
     if (!(dt > 0)) return 0;  // time never runs backwards (or NaN)
     constexpr double kFramesPerSecond = 60;
+    if (dt == 1.0f / 60.0f) return 1 / kFramesPerSecond;  // nearly every frame: skip the rounding
     double frames = std::round(static_cast<double>(dt) * kFramesPerSecond);
     if (frames >= 1 && std::fabs(static_cast<double>(dt) * kFramesPerSecond - frames) < 1e-4)
         return frames / kFramesPerSecond;
@@ -62,15 +63,7 @@ void IntervalAction::startWithTarget(Node* target) {
 void IntervalAction::step(float dt) { advance(timing::frameStep(dt)); }
 
 double IntervalAction::advance(double dt) {
-    if (done_) return dt;
-    elapsed_ += dt;
-    if (elapsed_ >= duration_ - timing::kTimeTolerance) {
-        done_ = true;
-        update(1);
-        return elapsed_ - duration_;
-    }
-    update(elapsed_ > 0 ? static_cast<float>(elapsed_ * perSecond_) : 0.0f);
-    return 0;
+    return advanceClock(dt, [this](float t) { update(t); });
 }
 
 double IntervalAction::exactProgress(float t) const {

@@ -88,6 +88,21 @@ public:
     double exactDuration() const override { return duration_; }
 
 protected:
+    // The clock step of advance(), with the update given: a kind of action
+    // passes its own update so a frame makes no virtual call for it.
+    template <class Update>
+    double advanceClock(double dt, Update&& update) {
+        if (done_) return dt;
+        elapsed_ += dt;
+        if (elapsed_ >= duration_ - timing::kTimeTolerance) {
+            done_ = true;
+            update(1.0f);
+            return elapsed_ - duration_;
+        }
+        update(elapsed_ > 0 ? static_cast<float>(elapsed_ * perSecond_) : 0.0f);
+        return 0;
+    }
+
     // elapsed / duration in double precision when t is this action's own
     // progress (not an eased one): for actions that count frames by time.
     double exactProgress(float t) const;

@@ -56,7 +56,7 @@ protected:
     double duration_ = 0;
 };
 
-class Sequence : public Group {
+class Sequence final : public Group {
 public:
     explicit Sequence(std::vector<ActionPtr> actions) : Group(std::move(actions)) {
         for (const auto& c : children_) duration_ += c->exactDuration();
@@ -71,7 +71,25 @@ public:
     double advance(double dt) override {
         if (done_ || !target_) return dt;
         clock_ += dt;
-        double left = dt;
+        // Most frames step the running child and nothing else.
+        if (currentStarted_) {
+            Action* child = children_[current_].get();
+            double left = child->advance(dt);
+            if (!target_ || !child->isDone()) return 0;
+            return nextChildren(child, left);
+        }
+        return runChildren(dt);
+    }
+
+private:
+    [[gnu::noinline]] double nextChildren(Action* finished, double left) {
+        finished->stop();
+        ++current_;
+        currentStarted_ = false;
+        return runChildren(left);
+    }
+
+    [[gnu::noinline]] double runChildren(double left) {
         while (current_ < children_.size()) {
             Action* child = children_[current_].get();
             if (!currentStarted_) {
@@ -88,12 +106,11 @@ public:
         return left;
     }
 
-private:
     size_t current_ = 0;
     bool currentStarted_ = false;
 };
 
-class Spawn : public Group {
+class Spawn final : public Group {
 public:
     explicit Spawn(std::vector<ActionPtr> actions) : Group(std::move(actions)) {
         for (const auto& c : children_) duration_ = std::max(duration_, c->exactDuration());
@@ -127,7 +144,7 @@ public:
     }
 };
 
-class Repeat : public Composite {
+class Repeat final : public Composite {
 public:
     Repeat(ActionPtr inner, unsigned times) : inner_(std::move(inner)), times_(inner_ ? times : 0) {}
 
@@ -171,7 +188,7 @@ private:
     bool innerStarted_ = false;
 };
 
-class RepeatForever : public Composite {
+class RepeatForever final : public Composite {
 public:
     explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)) {}
 
@@ -183,19 +200,15 @@ public:
     double advance(double dt) override {
         if (!target_ || !inner_) return 0;
         clock_ += dt;
-        double left = dt;
-        for (;;) {
-            if (!innerStarted_) {
-                innerStarted_ = true;
-                inner_->startWithTarget(target_);
-            }
-            double before = left;
-            left = inner_->advance(left);
+        // Most frames step the running round and nothing else.
+        if (innerStarted_) {
+            double left = inner_->advance(dt);
             if (!target_ || !inner_->isDone()) return 0;
             innerStarted_ = false;
-            // A round that took no time would loop forever within one frame.
-            if (inner_->exactDuration() <= timing::kTimeTolerance || left >= before) return 0;
+            if (roundTookNoTime(dt, left)) return 0;
+            return runRounds(left);
         }
+        return runRounds(dt);
     }
 
     void update(float) override {}
@@ -206,6 +219,25 @@ public:
     double exactDuration() const override { return std::numeric_limits<double>::infinity(); }
 
 private:
+    // A round that took no time would loop forever within one frame.
+    bool roundTookNoTime(double before, double left) const {
+        return inner_->exactDuration() <= timing::kTimeTolerance || left >= before;
+    }
+
+    [[gnu::noinline]] double runRounds(double left) {
+        for (;;) {
+            if (!innerStarted_) {
+                innerStarted_ = true;
+                inner_->startWithTarget(target_);
+            }
+            double before = left;
+            left = inner_->advance(left);
+            if (!target_ || !inner_->isDone()) return 0;
+            innerStarted_ = false;
+            if (roundTookNoTime(before, left)) return 0;
+        }
+    }
+
     ActionPtr inner_;
     bool innerStarted_ = false;
 };

@@ -41,8 +41,11 @@ public:
 // update to wherever the node is now, so actions driving the position add up.
 // While nothing else moves the node the position is written whole, which keeps
 // rounding from creeping in and ends exactly on a moveTo's target.
-class MoveJump : public IntervalAction {
+class MoveJump final : public IntervalAction {
 public:
+    double advance(double dt) override {
+        return advanceClock(dt, [this](float t) { MoveJump::update(t); });
+    }
     MoveJump(float d, Vec2 v, bool toPoint, float height, int jumps)
         : IntervalAction(d), vector_(v), toPoint_(toPoint), height_(height), jumps_(jumps) {}
 
@@ -85,8 +88,11 @@ private:
     Vec2 start_, delta_, end_, offset_, written_;
 };
 
-class Scale : public IntervalAction {
+class Scale final : public IntervalAction {
 public:
+    double advance(double dt) override {
+        return advanceClock(dt, [this](float t) { Scale::update(t); });
+    }
     Scale(float d, float sx, float sy, bool relative)
         : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
 
@@ -108,8 +114,11 @@ private:
     float fromX_ = 1, fromY_ = 1, toX_ = 1, toY_ = 1;
 };
 
-class Rotate : public IntervalAction {
+class Rotate final : public IntervalAction {
 public:
+    double advance(double dt) override {
+        return advanceClock(dt, [this](float t) { Rotate::update(t); });
+    }
     Rotate(float d, float deg, bool relative) : IntervalAction(d), deg_(deg), relative_(relative) {}
 
     void startWithTarget(Node* target) override {
@@ -128,8 +137,11 @@ private:
     float from_ = 0, to_ = 0;
 };
 
-class FadeTo : public IntervalAction {
+class FadeTo final : public IntervalAction {
 public:
+    double advance(double dt) override {
+        return advanceClock(dt, [this](float t) { FadeTo::update(t); });
+    }
     FadeTo(float d, uint8_t to) : IntervalAction(d), to_(to) {}
 
     void startWithTarget(Node* target) override {
@@ -146,8 +158,11 @@ private:
     uint8_t from_ = 255;
 };
 
-class Tint : public IntervalAction {
+class Tint final : public IntervalAction {
 public:
+    double advance(double dt) override {
+        return advanceClock(dt, [this](float t) { Tint::update(t); });
+    }
     // relative: (r, g, b) are changes added to the start colour.
     Tint(float d, int r, int g, int b, bool relative)
         : IntervalAction(d), r_(r), g_(g), b_(b), relative_(relative) {}
@@ -175,8 +190,11 @@ private:
 
 // Shows frame min(N-1, floor(t_in_round * N)) of each round; touches the
 // texture only when the frame changes. Does nothing unless the target is a Sprite.
-class Animate : public IntervalAction {
+class Animate final : public IntervalAction {
 public:
+    double advance(double dt) override {
+        return advanceClock(dt, [this](float t) { Animate::update(t); });
+    }
     explicit Animate(const Animation& a) : IntervalAction(0), animation_(a) {
         rounds_ = std::max(1u, a.loops);
         if (a.delayPerFrame > 0)
@@ -213,8 +231,11 @@ private:
     long shown_ = -1;
 };
 
-class Progress : public IntervalAction {
+class Progress final : public IntervalAction {
 public:
+    double advance(double dt) override {
+        return advanceClock(dt, [this](float t) { Progress::update(t); });
+    }
     // fromStart: read the start percentage from the meter when starting.
     Progress(float d, float from, float to, bool fromStart)
         : IntervalAction(d), from_(from), to_(to), fromStart_(fromStart) {}

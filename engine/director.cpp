@@ -10,10 +10,6 @@ namespace eng {
 
 namespace {
 
-// Never destroyed: nodes released late (static holders at exit) still find
-// the services they unregister from.
-Director* instance = nullptr;
-
 // Design points in the trace, rounded as the clock is.
 double traced(float v) { return std::round(static_cast<double>(v) * 10000) / 10000; }
 
@@ -28,9 +24,11 @@ Director::Director()
       scheduler_(std::make_unique<Scheduler>()),
       actions_(std::make_unique<ActionManager>()) {}
 
-Director* Director::getInstance() {
-    if (!instance) instance = new Director();
-    return instance;
+Director* Director::instance_ = nullptr;
+
+Director* Director::createInstance() {
+    instance_ = new Director();
+    return instance_;
 }
 
 void Director::resetInstance() {
@@ -172,9 +170,11 @@ void Director::updateNodes(const std::shared_ptr<Scene>& scene, float dt) {
             if (const auto node = weak.lock()) node->update(dt);
         return;
     }
-    if (updateScene_.lock() != scene || updateEdits_ != Node::updateOrderEditCount()) {
+    const bool sameScene = updateSceneAddress_ == scene.get() && !updateScene_.expired();
+    if (!sameScene || updateEdits_ != Node::updateOrderEditCount()) {
         collectUpdating(scene, updateList_);
         updateScene_ = scene;
+        updateSceneAddress_ = scene.get();
         updateEdits_ = Node::updateOrderEditCount();
     }
     updatingNodes_ = true;

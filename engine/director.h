@@ -29,7 +29,8 @@ namespace eng {
 
 class Director {
 public:
-    static Director* getInstance();
+    // Inline: scenes and the engine ask for it many times a frame.
+    static Director* getInstance() { return instance_ ? instance_ : createInstance(); }
     // Drops the scene, services and clock: a fresh engine (tests, new runs).
     // Keeps the asset folder, the sink and the backends. The view keeps its
     // frame size but loses its design resolution (the game sets it at launch).
@@ -101,6 +102,10 @@ public:
     std::string fullPathForFilename(const std::string& name) const;
 
 private:
+    // Never destroyed: nodes released late (static holders at exit) still find
+    // the services they unregister from.
+    static Director* instance_;
+    static Director* createInstance();
     Director();
     void applyPendingScene();
     void emitSceneEvent();
@@ -138,6 +143,7 @@ private:
     // a frame run from inside an update, which makes a list of its own.
     std::vector<std::weak_ptr<Node>> updateList_;
     std::weak_ptr<Scene> updateScene_;
+    const Scene* updateSceneAddress_ = nullptr;  // a live scene there is updateScene_
     uint64_t updateEdits_ = 0;
     bool updatingNodes_ = false;
 };

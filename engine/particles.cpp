@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/decimal.h"
 #include "engine/director.h"
@@ -69,19 +71,53 @@ ParticleConfig particleConfigFromPlist(const PlistDict& dict) {
     return c;
 }
 
+namespace {
+
+// Scenes start the same few effects over and over: a file is parsed again
+// only when its bytes differ from the last parse. Failures are not kept, so
+// each one is reported again.
+struct ParsedEffect {
+    std::string text;
+    ParticleConfig config;
+};
+
+std::optional<ParticleConfig> cachedEffect(const std::string& path, std::string& error) {
+    static std::unordered_map<std::string, ParsedEffect> effects;
+    std::optional<std::string> text = readPlistText(path);
+    if (!text) {
+        error = parsePlistFile(path).error;  // the reader's own message
+        return std::nullopt;
+    }
+    auto it = effects.find(path);
+    if (it != effects.end() && it->second.text == *text) return it->second.config;
+    const PlistResult parsed = parsePlist(*text);
+    if (!parsed.ok) {
+        error = parsed.error;
+        return std::nullopt;
+    }
+    ParticleConfig config = particleConfigFromPlist(parsed.root);
+    effects[path] = {std::move(*text), config};
+    return config;
+}
+
+}  // namespace
+
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     auto system = std::make_shared<ParticleSystem>();
     system->file_ = file;
     countPictureEdit();
     system->random_ = seedFromName(file);
-    const PlistResult parsed = parsePlistFile(Director::getInstance()->assets().fullPath(file));
-    if (parsed.ok) {
-        system->config_ = particleConfigFromPlist(parsed.root);
+    std::string error;
+    if (auto config = cachedEffect(Director::getInstance()->assets().fullPath(file), error)) {
+        system->config_ = std::move(*config);
     } else {
-        Director::getInstance()->assets().reportProblem("particles: " + echoed(file) + ": " +
-                                                        echoed(parsed.error, 200));
+        Director::getInstance()->assets().reportProblem("particles: " + echoed(file) + ": " + echoed(error, 200));
         system->config_.maxParticles = 0;  // an empty system: a node that shows nothing
     }
+    const ParticleConfig& c = system->config_;
+    float rate = c.emissionRate;
+    if (rate <= 0) rate = c.life > 0 ? std::min(c.maxParticles / c.life, kMaxEmissionRate) : 0;
+    system->emitRate_ = rate;
     const size_t capacity = static_cast<size_t>(std::max(0, system->config_.maxParticles));
     system->particles_.reserve(capacity);
     system->copy_.reserve(capacity);
@@ -231,11 +267,9 @@ void ParticleSystem::emit(float dt) {
         active_ = false;  // the duration ran out: the system finishes on its own
         return;
     }
-    float rate = config_.emissionRate;
-    if (rate <= 0) rate = config_.life > 0 ? std::min(config_.maxParticles / config_.life, kMaxEmissionRate) : 0;
     const size_t capacity = static_cast<size_t>(config_.maxParticles);
     if (particles_.size() >= capacity) return;
-    emitCarry_ += rate * dt;
+    emitCarry_ += emitRate_ * dt;
     while (emitCarry_ >= 1 && particles_.size() < capacity) {
         emitOne();
         emitCarry_ -= 1;

@@ -116,6 +116,7 @@ private:
     mutable std::vector<Particle> copy_;  // what particles() hands out
     bool active_ = true, autoRemove_ = false, startTraced_ = false;
     float elapsed_ = 0, emitCarry_ = 0;
+    float emitRate_ = 0;  // births a second, fixed with the description
     uint32_t random_ = 1;
 };
 

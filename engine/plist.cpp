@@ -196,18 +196,24 @@ PlistResult parsePlist(const std::string& text) {
     return result;
 }
 
-PlistResult parsePlistFile(const std::string& path) {
+std::optional<std::string> readPlistText(const std::string& path) {
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
-    if (!in.is_open() || !in || in.bad()) {
+    if (!in.is_open() || !in || in.bad()) return std::nullopt;
+    return text.str();
+}
+
+PlistResult parsePlistFile(const std::string& path) {
+    std::optional<std::string> text = readPlistText(path);
+    if (!text) {
         PlistResult r;
         r.error = "cannot read " + echoed(path, 200);
         return r;
     }
-    return parsePlist(text.str());
+    return parsePlist(*text);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,5 +34,7 @@ struct PlistResult {
 // be a dict.
 PlistResult parsePlist(const std::string& text);
 PlistResult parsePlistFile(const std::string& path);
+// The bytes of a regular file, or nothing when it cannot be read.
+std::optional<std::string> readPlistText(const std::string& path);
 
 }  // namespace eng

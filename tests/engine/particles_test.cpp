@@ -164,6 +164,23 @@ TEST_F(ParticlesTest, AMissingOrCorruptFileGivesOneErrorAndAnEmptyWorkingSystem)
     }
 }
 
+// Parsed descriptions are kept between systems: a file rewritten in place (even
+// to the same length) is read anew, and one gone bad is reported every time.
+TEST_F(ParticlesTest, ARewrittenDescriptionIsReadAgain) {
+    EXPECT_EQ(add("fx.plist", {{"maxParticles", 10}})->config().maxParticles, 10);
+    EXPECT_EQ(add("fx.plist", {{"maxParticles", 10}})->config().maxParticles, 10);
+    EXPECT_EQ(add("fx.plist", {{"maxParticles", 20}})->config().maxParticles, 20);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        writeAsset("fx.plist", "<plist><dict><key>speed</key><real>fast</real></dict></plist>");
+        sink.events.clear();
+        auto broken = eng::ParticleSystem::create("fx.plist");
+        EXPECT_EQ(sink.ofKind("error").size(), 1u);
+        EXPECT_EQ(broken->config().maxParticles, 0);
+    }
+    EXPECT_EQ(add("fx.plist", {{"maxParticles", 30}})->config().maxParticles, 30);
+}
+
 TEST_F(ParticlesTest, TheFirstUpdateTracesTheStartOnceAtTheWorldPosition) {
     layer->setPosition(100, 50);
     auto parent = eng::Node::create();

@@ -142,10 +142,14 @@ void Session::reseed(uint32_t seed) {
 void Session::watchScene() {
     eng::Scene* running = scene();
     if (!running) return;
+    // A live scene at that address is that scene: no lock needed.
+    if (running == lastSceneAddress_ && !lastScene_.expired()) return;
+    lastScene_ = running->weak_from_this();
+    lastSceneAddress_ = running;
     for (const auto& seen : scenes_)
         if (seen.lock().get() == running) return;
     aliveSceneCount();  // forget the released ones
-    scenes_.push_back(running->weak_from_this());
+    scenes_.push_back(lastScene_);
 }
 
 int Session::aliveSceneCount() {

@@ -80,6 +80,9 @@ private:
     TraceWriter& trace_;
     std::unique_ptr<eng::SimulatedAdService> ads_;
     std::vector<std::weak_ptr<eng::Node>> scenes_;
+    // The scene found last: nearly every frame it is still the running one.
+    std::weak_ptr<eng::Node> lastScene_;
+    const eng::Scene* lastSceneAddress_ = nullptr;
     uint32_t seed_;
     bool launched_ = false;
     bool stopped_ = false;  // by Options::afterFrame
