@@ -162,16 +162,34 @@ void ParticleSystem::emitOne() {
     if (p.life > 0) particles_.push(p);
 }
 
+namespace {
+
+// The age of a slot outside the living range: never below a life, whatever
+// the steps add.
+constexpr float kNeverAlive = HUGE_VALF;
+
+size_t roundUpToBlock(size_t n) { return (n + kParticleBlock - 1) / kParticleBlock * kParticleBlock; }
+
+}  // namespace
+
 void ParticleLanes::reserve(size_t capacity) {
     if (capacity * 2 <= room_) return;
     dropDead();
     std::vector<float> old = std::move(storage_);
     const size_t oldRoom = room_, count = end_;
-    room_ = capacity * 2;
+    room_ = roundUpToBlock(capacity * 2);
     storage_.assign(room_ * kLanes, 0.0f);
+    std::fill(lane(kAge), lane(kAge) + room_, kNeverAlive);
     for (size_t l = 0; l < kLanes; ++l)
         std::copy(old.begin() + l * oldRoom, old.begin() + l * oldRoom + count, lane(Lane(l)));
 }
+
+void ParticleLanes::clear() {
+    retire(begin_, end_);
+    begin_ = end_ = dead_ = 0;
+}
+
+void ParticleLanes::retire(size_t from, size_t to) { std::fill(lane(kAge) + from, lane(kAge) + to, kNeverAlive); }
 
 void ParticleLanes::push(const Particle& p) {
     if (end_ == room_) dropDead();
@@ -191,38 +209,21 @@ void ParticleLanes::appendLiving(std::vector<Particle>& out) const {
             out.push_back({{lane(kX)[i], lane(kY)[i]}, {lane(kVx)[i], lane(kVy)[i]}, lane(kLife)[i], lane(kAge)[i]});
 }
 
-namespace {
-
-// Ages and moves n particles; returns how many died now. One pass: a system
-// holds a few dozen particles, so the set-up of each loop counts.
-size_t step(size_t n, float dt, Vec2 pull, float* __restrict x, float* __restrict y, float* __restrict vx,
-            float* __restrict vy, float* __restrict ages, const float* __restrict lives) {
-    unsigned died = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const bool wasLiving = ages[i] < lives[i];
-        ages[i] += dt;
-        died += wasLiving & (ages[i] >= lives[i]);
-        vx[i] += pull.x;
-        vy[i] += pull.y;
-        x[i] += vx[i] * dt;
-        y[i] += vy[i] * dt;
-    }
-    return died;
-}
-
-}  // namespace
-
-// The dead move too (their numbers are never read): a loop without branches
-// runs several particles at a time.
+// The dead move too (their numbers are never read), and so do the slots
+// around the living range in its first and last block: a loop without
+// branches or a tail runs several particles at a time.
 void ParticleLanes::advance(float dt, Vec2 pull) {
-    const size_t n = end_ - begin_;
-    if (n == 0) return;
-    dead_ += step(n, dt, pull, lane(kX) + begin_, lane(kY) + begin_, lane(kVx) + begin_, lane(kVy) + begin_,
-                  lane(kAge) + begin_, lane(kLife) + begin_);
+    if (end_ == begin_) return;
+    const size_t from = begin_ / kParticleBlock * kParticleBlock;
+    const ParticleLanePointers at{lane(kX) + from,  lane(kY) + from,   lane(kVx) + from,
+                                  lane(kVy) + from, lane(kAge) + from, lane(kLife) + from};
+    dead_ += step_(at, roundUpToBlock(end_) - from, dt, pull);
+    const size_t oldBegin = begin_;
     while (dead_ > 0 && isDead(begin_)) {  // the oldest often die first
         ++begin_;
         --dead_;
     }
+    retire(oldBegin, begin_);
     if (dead_ * 2 > end_ - begin_) dropDead();
 }
 
@@ -235,6 +236,7 @@ void ParticleLanes::dropDead() {
         for (float* values : lanes) values[kept] = values[i];
         ++kept;
     }
+    retire(kept, end_);
     begin_ = 0;
     end_ = kept;
     dead_ = 0;
@@ -278,6 +280,10 @@ void ParticleSystem::emit(float dt) {
 }
 
 void ParticleSystem::update(float dt) {
+    if (!active_ && particles_.empty()) {  // finished: most systems of a scene, every frame
+        if (autoRemove_ && getParent()) removeSelf();
+        return;
+    }
     if (active_ && !startTraced_) {
         traceOp("start");
         startTraced_ = true;

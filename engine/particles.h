@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/particle_step.h"
 #include "engine/plist.h"
 
 namespace eng {
@@ -42,17 +43,20 @@ struct Particle {
 };
 
 // The particles, one array per field, so that a frame's pass over them is a
-// plain loop the compiler runs several particles at a time. A particle whose
-// life is over stays in the arrays, counted as dead, until the dead are many
-// or a birth finds the end full: then the living are moved up, in order. Room
-// for twice the capacity is taken once, so no birth allocates.
+// plain loop run several particles at a time. A particle whose life is over
+// stays in the arrays, counted as dead, until the dead are many or a birth
+// finds the end full: then the living are moved up, in order. Room for twice
+// the capacity is taken once, so no birth allocates. The pass covers whole
+// blocks; a slot outside the living range has an endless age, so it never
+// counts as dying.
 class ParticleLanes {
 public:
+    explicit ParticleLanes(ParticleStep step = particleStep()) : step_(step) {}
     size_t size() const { return end_ - begin_ - dead_; }
     bool empty() const { return size() == 0; }
     // Takes the room for up to capacity living particles.
     void reserve(size_t capacity);
-    void clear() { begin_ = end_ = dead_ = 0; }
+    void clear();
     // Needs size() below the reserved capacity.
     void push(const Particle& p);
     // Appends the living particles, oldest first.
@@ -65,8 +69,10 @@ private:
     float* lane(Lane l) { return storage_.data() + static_cast<size_t>(l) * room_; }
     const float* lane(Lane l) const { return storage_.data() + static_cast<size_t>(l) * room_; }
     bool isDead(size_t i) const { return lane(kAge)[i] >= lane(kLife)[i]; }
-    void dropDead();  // moves the living to the front
+    void dropDead();                      // moves the living to the front
+    void retire(size_t from, size_t to);  // slots [from, to) leave the living range
 
+    ParticleStep step_;
     std::vector<float> storage_;
     size_t room_ = 0, begin_ = 0, end_ = 0, dead_ = 0;
 };
