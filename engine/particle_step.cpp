@@ -11,13 +11,14 @@ namespace {
 #define CLINIC_INLINE inline
 #endif
 
-// The one loop both builds compile; whole blocks, so the compiler needs no
-// tail.
-CLINIC_INLINE size_t stepBlocks(size_t blocks, float dt, Vec2 pull, float* __restrict x, float* __restrict y,
+// The one loop both builds compile; count is whole blocks, so the compiler
+// needs no tail.
+CLINIC_INLINE size_t stepBlocks(size_t count, float dt, Vec2 pull, float* __restrict x, float* __restrict y,
                                 float* __restrict vx, float* __restrict vy, float* __restrict ages,
                                 const float* __restrict lives) {
+    if (count % kParticleBlock != 0) __builtin_unreachable();
     unsigned died = 0;
-    for (size_t i = 0; i < blocks * kParticleBlock; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const bool wasLiving = ages[i] < lives[i];
         ages[i] += dt;
         died += wasLiving & (ages[i] >= lives[i]);
@@ -29,28 +30,30 @@ CLINIC_INLINE size_t stepBlocks(size_t blocks, float dt, Vec2 pull, float* __res
     return died;
 }
 
-CLINIC_INLINE size_t stepLanes(const ParticleLanePointers& at, size_t count, float dt, Vec2 pull) {
-    return stepBlocks(count / kParticleBlock, dt, pull, at.x, at.y, at.vx, at.vy, at.age, at.life);
+CLINIC_INLINE size_t stepLanes(float* first, size_t stride, size_t count, float dt, Vec2 pull) {
+    auto at = [&](ParticleLane l) { return first + static_cast<size_t>(l) * stride; };
+    return stepBlocks(count, dt, pull, at(kLaneX), at(kLaneY), at(kLaneVx), at(kLaneVy), at(kLaneAge),
+                      at(kLaneLife));
 }
 
 }  // namespace
 
-size_t stepParticlesPlain(const ParticleLanePointers& lanes, size_t count, float dt, Vec2 pull) {
-    return stepLanes(lanes, count, dt, pull);
+size_t stepParticlesPlain(float* first, size_t stride, size_t count, float dt, Vec2 pull) {
+    return stepLanes(first, stride, count, dt, pull);
 }
 
 #ifdef CLINIC_WIDE_PARTICLES
 // AVX2 without FMA: a fused multiply-add would round once where the plain
 // step rounds twice.
-__attribute__((target("avx2"))) size_t stepParticlesWide(const ParticleLanePointers& lanes, size_t count, float dt,
+__attribute__((target("avx2"))) size_t stepParticlesWide(float* first, size_t stride, size_t count, float dt,
                                                          Vec2 pull) {
-    return stepLanes(lanes, count, dt, pull);
+    return stepLanes(first, stride, count, dt, pull);
 }
 
 bool wideParticleStepsSupported() { return __builtin_cpu_supports("avx2"); }
 #else
-size_t stepParticlesWide(const ParticleLanePointers& lanes, size_t count, float dt, Vec2 pull) {
-    return stepLanes(lanes, count, dt, pull);
+size_t stepParticlesWide(float* first, size_t stride, size_t count, float dt, Vec2 pull) {
+    return stepLanes(first, stride, count, dt, pull);
 }
 
 bool wideParticleStepsSupported() { return false; }

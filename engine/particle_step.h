@@ -14,22 +14,18 @@ namespace eng {
 // Particles moved per pass; the lanes' room is a multiple of it.
 constexpr size_t kParticleBlock = 8;
 
-struct ParticleLanePointers {
-    float* x;
-    float* y;
-    float* vx;
-    float* vy;
-    float* age;
-    const float* life;
-};
+// The lanes a step moves: six arrays of floats, x, y, vx, vy, life and age in
+// that order, each stride floats after the one before.
+enum ParticleLane { kLaneX, kLaneY, kLaneVx, kLaneVy, kLaneLife, kLaneAge, kParticleLanes };
 
-// Moves count particles (a multiple of kParticleBlock) and returns how many
-// of them died in this step (were younger than their life and now are not).
-using ParticleStep = size_t (*)(const ParticleLanePointers& lanes, size_t count, float dt, Vec2 pull);
+// Moves count particles (a multiple of kParticleBlock) from first (the x of
+// the first of them) and returns how many of them died in this step: were
+// younger than their life and now are not.
+using ParticleStep = size_t (*)(float* first, size_t stride, size_t count, float dt, Vec2 pull);
 
-size_t stepParticlesPlain(const ParticleLanePointers& lanes, size_t count, float dt, Vec2 pull);
+size_t stepParticlesPlain(float* first, size_t stride, size_t count, float dt, Vec2 pull);
 // Needs wideParticleStepsSupported(); elsewhere it is the plain step.
-size_t stepParticlesWide(const ParticleLanePointers& lanes, size_t count, float dt, Vec2 pull);
+size_t stepParticlesWide(float* first, size_t stride, size_t count, float dt, Vec2 pull);
 bool wideParticleStepsSupported();
 
 // The step this processor runs, chosen once.

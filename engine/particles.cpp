@@ -134,6 +134,7 @@ void ParticleSystem::traceOp(const char* op) const {
 void ParticleSystem::resetSystem() {
     traceOp("reset");
     active_ = true;
+    finished_ = false;
     elapsed_ = 0;
     emitCarry_ = 0;
     particles_.clear();
@@ -178,10 +179,10 @@ void ParticleLanes::reserve(size_t capacity) {
     std::vector<float> old = std::move(storage_);
     const size_t oldRoom = room_, count = end_;
     room_ = roundUpToBlock(capacity * 2);
-    storage_.assign(room_ * kLanes, 0.0f);
-    std::fill(lane(kAge), lane(kAge) + room_, kNeverAlive);
-    for (size_t l = 0; l < kLanes; ++l)
-        std::copy(old.begin() + l * oldRoom, old.begin() + l * oldRoom + count, lane(Lane(l)));
+    storage_.assign(room_ * kParticleLanes, 0.0f);
+    std::fill(lane(kLaneAge), lane(kLaneAge) + room_, kNeverAlive);
+    for (size_t l = 0; l < kParticleLanes; ++l)
+        std::copy(old.begin() + l * oldRoom, old.begin() + l * oldRoom + count, lane(ParticleLane(l)));
 }
 
 void ParticleLanes::clear() {
@@ -189,24 +190,24 @@ void ParticleLanes::clear() {
     begin_ = end_ = dead_ = 0;
 }
 
-void ParticleLanes::retire(size_t from, size_t to) { std::fill(lane(kAge) + from, lane(kAge) + to, kNeverAlive); }
+void ParticleLanes::retire(size_t from, size_t to) { std::fill(lane(kLaneAge) + from, lane(kLaneAge) + to, kNeverAlive); }
 
 void ParticleLanes::push(const Particle& p) {
     if (end_ == room_) dropDead();
     if (end_ == room_) reserve(size() + 1);  // only for a caller past the capacity
     const size_t i = end_++;
-    lane(kX)[i] = p.pos.x;
-    lane(kY)[i] = p.pos.y;
-    lane(kVx)[i] = p.velocity.x;
-    lane(kVy)[i] = p.velocity.y;
-    lane(kLife)[i] = p.life;
-    lane(kAge)[i] = p.age;
+    lane(kLaneX)[i] = p.pos.x;
+    lane(kLaneY)[i] = p.pos.y;
+    lane(kLaneVx)[i] = p.velocity.x;
+    lane(kLaneVy)[i] = p.velocity.y;
+    lane(kLaneLife)[i] = p.life;
+    lane(kLaneAge)[i] = p.age;
 }
 
 void ParticleLanes::appendLiving(std::vector<Particle>& out) const {
     for (size_t i = begin_; i < end_; ++i)
         if (!isDead(i))
-            out.push_back({{lane(kX)[i], lane(kY)[i]}, {lane(kVx)[i], lane(kVy)[i]}, lane(kLife)[i], lane(kAge)[i]});
+            out.push_back({{lane(kLaneX)[i], lane(kLaneY)[i]}, {lane(kLaneVx)[i], lane(kLaneVy)[i]}, lane(kLaneLife)[i], lane(kLaneAge)[i]});
 }
 
 // The dead move too (their numbers are never read), and so do the slots
@@ -215,21 +216,17 @@ void ParticleLanes::appendLiving(std::vector<Particle>& out) const {
 void ParticleLanes::advance(float dt, Vec2 pull) {
     if (end_ == begin_) return;
     const size_t from = begin_ / kParticleBlock * kParticleBlock;
-    const ParticleLanePointers at{lane(kX) + from,  lane(kY) + from,   lane(kVx) + from,
-                                  lane(kVy) + from, lane(kAge) + from, lane(kLife) + from};
-    dead_ += step_(at, roundUpToBlock(end_) - from, dt, pull);
-    const size_t oldBegin = begin_;
+    dead_ += step_(lane(kLaneX) + from, room_, roundUpToBlock(end_) - from, dt, pull);
     while (dead_ > 0 && isDead(begin_)) {  // the oldest often die first
-        ++begin_;
+        lane(kLaneAge)[begin_++] = kNeverAlive;
         --dead_;
     }
-    retire(oldBegin, begin_);
     if (dead_ * 2 > end_ - begin_) dropDead();
 }
 
 void ParticleLanes::dropDead() {
-    float* lanes[kLanes];
-    for (size_t l = 0; l < kLanes; ++l) lanes[l] = lane(Lane(l));
+    float* lanes[kParticleLanes];
+    for (size_t l = 0; l < kParticleLanes; ++l) lanes[l] = lane(ParticleLane(l));
     size_t kept = 0;
     for (size_t i = begin_; i < end_; ++i) {
         if (isDead(i)) continue;
@@ -272,6 +269,10 @@ void ParticleSystem::emit(float dt) {
     const size_t capacity = static_cast<size_t>(config_.maxParticles);
     if (particles_.size() >= capacity) return;
     emitCarry_ += emitRate_ * dt;
+    if (emitCarry_ >= 1) emitDue(capacity);  // out of line: most frames see no birth
+}
+
+void ParticleSystem::emitDue(size_t capacity) {
     while (emitCarry_ >= 1 && particles_.size() < capacity) {
         emitOne();
         emitCarry_ -= 1;
@@ -280,7 +281,7 @@ void ParticleSystem::emit(float dt) {
 }
 
 void ParticleSystem::update(float dt) {
-    if (!active_ && particles_.empty()) {  // finished: most systems of a scene, every frame
+    if (finished_) {  // most systems of a scene, every frame
         if (autoRemove_ && getParent()) removeSelf();
         return;
     }
@@ -290,7 +291,8 @@ void ParticleSystem::update(float dt) {
     }
     advanceParticles(dt);
     if (active_) emit(dt);
-    if (autoRemove_ && !active_ && particles_.empty() && getParent()) removeSelf();
+    finished_ = !active_ && particles_.empty();
+    if (autoRemove_ && finished_ && getParent()) removeSelf();
 }
 
 // Safe from inside update(): the director walks the tree through weak

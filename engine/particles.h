@@ -65,10 +65,9 @@ public:
     void advance(float dt, Vec2 pull);
 
 private:
-    enum Lane { kX, kY, kVx, kVy, kLife, kAge, kLanes };
-    float* lane(Lane l) { return storage_.data() + static_cast<size_t>(l) * room_; }
-    const float* lane(Lane l) const { return storage_.data() + static_cast<size_t>(l) * room_; }
-    bool isDead(size_t i) const { return lane(kAge)[i] >= lane(kLife)[i]; }
+    float* lane(ParticleLane l) { return storage_.data() + static_cast<size_t>(l) * room_; }
+    const float* lane(ParticleLane l) const { return storage_.data() + static_cast<size_t>(l) * room_; }
+    bool isDead(size_t i) const { return lane(kLaneAge)[i] >= lane(kLaneLife)[i]; }
     void dropDead();                      // moves the living to the front
     void retire(size_t from, size_t to);  // slots [from, to) leave the living range
 
@@ -113,6 +112,7 @@ private:
     float nextSigned();  // the system's own stream, in [-1, 1]
     void emitOne();
     void emit(float dt);
+    [[gnu::noinline]] void emitDue(size_t capacity);  // the births emit(dt) found due
     void advanceParticles(float dt);
     void removeSelf();
 
@@ -121,6 +121,8 @@ private:
     ParticleLanes particles_;
     mutable std::vector<Particle> copy_;  // what particles() hands out
     bool active_ = true, autoRemove_ = false, startTraced_ = false;
+    // Not active and nothing alive: an update has nothing to do until a reset.
+    bool finished_ = false;
     float elapsed_ = 0, emitCarry_ = 0;
     float emitRate_ = 0;  // births a second, fixed with the description
     uint32_t random_ = 1;

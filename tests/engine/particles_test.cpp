@@ -305,6 +305,30 @@ TEST_F(ParticlesTest, ResetRestartsTheDurationAndClearsTheParticles) {
     EXPECT_FALSE(system->particles().empty());
 }
 
+// A finished system (emission over, last particle gone) rests until a reset
+// starts it again, whether its duration ran out or it was stopped.
+TEST_F(ParticlesTest, AFinishedSystemStartsAgainOnReset) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "duration over");
+        const double duration = stopped ? -1 : 0.1;
+        eng::ParticleSystem* system = add(stopped ? "stopped.plist" : "over.plist",
+                                          {{"duration", duration}, {"maxParticles", 30}, {"particleLifespan", 0.2}});
+        advance(3);
+        ASSERT_FALSE(system->particles().empty());
+        if (stopped) system->stopSystem();
+        advance(60);
+        ASSERT_FALSE(system->isActive());
+        ASSERT_TRUE(system->particles().empty());
+        system->resetSystem();
+        advance(3);
+        EXPECT_TRUE(system->isActive());
+        EXPECT_FALSE(system->particles().empty());
+        advance(60);  // and finishes again on its own, or keeps going
+        EXPECT_EQ(system->isActive(), stopped);
+        EXPECT_EQ(system->particles().empty(), !stopped);
+    }
+}
+
 TEST_F(ParticlesTest, ParticlesMoveWithGravityAndFadeTowardsTheEndColour) {
     eng::ParticleSystem* system = add("fall.plist", {{"maxParticles", 1},
                                                      {"emissionRate", 60},
