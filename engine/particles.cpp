@@ -285,6 +285,10 @@ void ParticleSystem::update(float dt) {
         if (autoRemove_ && getParent()) removeSelf();
         return;
     }
+    updateRunning(dt);
+}
+
+void ParticleSystem::updateRunning(float dt) {
     if (active_ && !startTraced_) {
         traceOp("start");
         startTraced_ = true;

@@ -109,6 +109,7 @@ public:
 
 private:
     void traceOp(const char* op) const;
+    [[gnu::noinline]] void updateRunning(float dt);  // update() of a system not finished
     float nextSigned();  // the system's own stream, in [-1, 1]
     void emitOne();
     void emit(float dt);
