@@ -50,7 +50,13 @@ __attribute__((target("avx2"))) size_t stepParticlesWide(float* first, size_t st
     return stepLanes(first, stride, count, dt, pull);
 }
 
-bool wideParticleStepsSupported() { return __builtin_cpu_supports("avx2"); }
+// The processor's features are read here, so that a call from a static
+// initialiser is answered too; the check includes the system saving the wide
+// registers.
+bool wideParticleStepsSupported() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
 #else
 size_t stepParticlesWide(float* first, size_t stride, size_t count, float dt, Vec2 pull) {
     return stepLanes(first, stride, count, dt, pull);
