@@ -190,24 +190,22 @@ void ParticleLanes::clear() {
     begin_ = end_ = dead_ = 0;
 }
 
-void ParticleLanes::retire(size_t from, size_t to) { std::fill(lane(kLaneAge) + from, lane(kLaneAge) + to, kNeverAlive); }
+void ParticleLanes::retire(size_t from, size_t to) {
+    std::fill(lane(kLaneAge) + from, lane(kLaneAge) + to, kNeverAlive);
+}
 
-void ParticleLanes::push(const Particle& p) {
-    if (end_ == room_) dropDead();
+void ParticleLanes::makeRoom() {
+    dropDead();
     if (end_ == room_) reserve(size() + 1);  // only for a caller past the capacity
-    const size_t i = end_++;
-    lane(kLaneX)[i] = p.pos.x;
-    lane(kLaneY)[i] = p.pos.y;
-    lane(kLaneVx)[i] = p.velocity.x;
-    lane(kLaneVy)[i] = p.velocity.y;
-    lane(kLaneLife)[i] = p.life;
-    lane(kLaneAge)[i] = p.age;
 }
 
 void ParticleLanes::appendLiving(std::vector<Particle>& out) const {
     for (size_t i = begin_; i < end_; ++i)
         if (!isDead(i))
-            out.push_back({{lane(kLaneX)[i], lane(kLaneY)[i]}, {lane(kLaneVx)[i], lane(kLaneVy)[i]}, lane(kLaneLife)[i], lane(kLaneAge)[i]});
+            out.push_back({{lane(kLaneX)[i], lane(kLaneY)[i]},
+                           {lane(kLaneVx)[i], lane(kLaneVy)[i]},
+                           lane(kLaneLife)[i],
+                           lane(kLaneAge)[i]});
 }
 
 // The dead move too (their numbers are never read), and so do the slots
@@ -269,7 +267,7 @@ void ParticleSystem::emit(float dt) {
     const size_t capacity = static_cast<size_t>(config_.maxParticles);
     if (particles_.size() >= capacity) return;
     emitCarry_ += emitRate_ * dt;
-    if (emitCarry_ >= 1) emitDue(capacity);  // out of line: most frames see no birth
+    if (emitCarry_ >= 1) emitDue(capacity);
 }
 
 void ParticleSystem::emitDue(size_t capacity) {
@@ -281,7 +279,7 @@ void ParticleSystem::emitDue(size_t capacity) {
 }
 
 void ParticleSystem::update(float dt) {
-    if (finished_) {  // most systems of a scene, every frame
+    if (finished_) {  // nothing to move or bear: most systems of a scene, every frame
         if (autoRemove_ && getParent()) removeSelf();
         return;
     }

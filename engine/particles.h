@@ -57,8 +57,17 @@ public:
     // Takes the room for up to capacity living particles.
     void reserve(size_t capacity);
     void clear();
-    // Needs size() below the reserved capacity.
-    void push(const Particle& p);
+    // Needs size() below the reserved capacity. Inline: a birth is a few stores.
+    void push(const Particle& p) {
+        if (end_ == room_) makeRoom();
+        const size_t i = end_++;
+        lane(kLaneX)[i] = p.pos.x;
+        lane(kLaneY)[i] = p.pos.y;
+        lane(kLaneVx)[i] = p.velocity.x;
+        lane(kLaneVy)[i] = p.velocity.y;
+        lane(kLaneLife)[i] = p.life;
+        lane(kLaneAge)[i] = p.age;
+    }
     // Appends the living particles, oldest first.
     void appendLiving(std::vector<Particle>& out) const;
     // Ages every particle by dt and moves it under gravity (pull = gravity x dt).
@@ -69,6 +78,7 @@ private:
     const float* lane(ParticleLane l) const { return storage_.data() + static_cast<size_t>(l) * room_; }
     bool isDead(size_t i) const { return lane(kLaneAge)[i] >= lane(kLaneLife)[i]; }
     void dropDead();                      // moves the living to the front
+    void makeRoom();                      // the end is full: drops the dead, or grows
     void retire(size_t from, size_t to);  // slots [from, to) leave the living range
 
     ParticleStep step_;
@@ -109,11 +119,13 @@ public:
 
 private:
     void traceOp(const char* op) const;
-    [[gnu::noinline]] void updateRunning(float dt);  // update() of a system not finished
+    // Out of line, so that update() of a finished system is a test and a return.
+    [[gnu::noinline]] void updateRunning(float dt);
     float nextSigned();  // the system's own stream, in [-1, 1]
     void emitOne();
     void emit(float dt);
-    [[gnu::noinline]] void emitDue(size_t capacity);  // the births emit(dt) found due
+    // The births emit(dt) found due; out of line, as most frames have none.
+    [[gnu::noinline]] void emitDue(size_t capacity);
     void advanceParticles(float dt);
     void removeSelf();
 
