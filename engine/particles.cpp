@@ -134,6 +134,7 @@ void ParticleSystem::traceOp(const char* op) const {
 void ParticleSystem::resetSystem() {
     traceOp("reset");
     active_ = true;
+    finished_ = false;
     elapsed_ = 0;
     emitCarry_ = 0;
     particles_.clear();
@@ -162,79 +163,75 @@ void ParticleSystem::emitOne() {
     if (p.life > 0) particles_.push(p);
 }
 
+namespace {
+
+// The age of a slot outside the living range: never below a life, whatever
+// the steps add.
+constexpr float kNeverAlive = HUGE_VALF;
+
+size_t roundUpToBlock(size_t n) { return (n + kParticleBlock - 1) / kParticleBlock * kParticleBlock; }
+
+}  // namespace
+
 void ParticleLanes::reserve(size_t capacity) {
     if (capacity * 2 <= room_) return;
     dropDead();
     std::vector<float> old = std::move(storage_);
     const size_t oldRoom = room_, count = end_;
-    room_ = capacity * 2;
-    storage_.assign(room_ * kLanes, 0.0f);
-    for (size_t l = 0; l < kLanes; ++l)
-        std::copy(old.begin() + l * oldRoom, old.begin() + l * oldRoom + count, lane(Lane(l)));
+    room_ = roundUpToBlock(capacity * 2);
+    storage_.assign(room_ * kParticleLanes, 0.0f);
+    std::fill(lane(kLaneAge), lane(kLaneAge) + room_, kNeverAlive);
+    for (size_t l = 0; l < kParticleLanes; ++l)
+        std::copy(old.begin() + l * oldRoom, old.begin() + l * oldRoom + count, lane(ParticleLane(l)));
 }
 
-void ParticleLanes::push(const Particle& p) {
-    if (end_ == room_) dropDead();
+void ParticleLanes::clear() {
+    retire(begin_, end_);
+    begin_ = end_ = dead_ = 0;
+}
+
+void ParticleLanes::retire(size_t from, size_t to) {
+    std::fill(lane(kLaneAge) + from, lane(kLaneAge) + to, kNeverAlive);
+}
+
+void ParticleLanes::makeRoom() {
+    dropDead();
     if (end_ == room_) reserve(size() + 1);  // only for a caller past the capacity
-    const size_t i = end_++;
-    lane(kX)[i] = p.pos.x;
-    lane(kY)[i] = p.pos.y;
-    lane(kVx)[i] = p.velocity.x;
-    lane(kVy)[i] = p.velocity.y;
-    lane(kLife)[i] = p.life;
-    lane(kAge)[i] = p.age;
 }
 
 void ParticleLanes::appendLiving(std::vector<Particle>& out) const {
     for (size_t i = begin_; i < end_; ++i)
         if (!isDead(i))
-            out.push_back({{lane(kX)[i], lane(kY)[i]}, {lane(kVx)[i], lane(kVy)[i]}, lane(kLife)[i], lane(kAge)[i]});
+            out.push_back({{lane(kLaneX)[i], lane(kLaneY)[i]},
+                           {lane(kLaneVx)[i], lane(kLaneVy)[i]},
+                           lane(kLaneLife)[i],
+                           lane(kLaneAge)[i]});
 }
 
-namespace {
-
-// Ages and moves n particles; returns how many died now. One pass: a system
-// holds a few dozen particles, so the set-up of each loop counts.
-size_t step(size_t n, float dt, Vec2 pull, float* __restrict x, float* __restrict y, float* __restrict vx,
-            float* __restrict vy, float* __restrict ages, const float* __restrict lives) {
-    unsigned died = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const bool wasLiving = ages[i] < lives[i];
-        ages[i] += dt;
-        died += wasLiving & (ages[i] >= lives[i]);
-        vx[i] += pull.x;
-        vy[i] += pull.y;
-        x[i] += vx[i] * dt;
-        y[i] += vy[i] * dt;
-    }
-    return died;
-}
-
-}  // namespace
-
-// The dead move too (their numbers are never read): a loop without branches
-// runs several particles at a time.
+// The dead move too (their numbers are never read), and so do the slots
+// around the living range in its first and last block: a loop without
+// branches or a tail runs several particles at a time.
 void ParticleLanes::advance(float dt, Vec2 pull) {
-    const size_t n = end_ - begin_;
-    if (n == 0) return;
-    dead_ += step(n, dt, pull, lane(kX) + begin_, lane(kY) + begin_, lane(kVx) + begin_, lane(kVy) + begin_,
-                  lane(kAge) + begin_, lane(kLife) + begin_);
+    if (end_ == begin_) return;
+    const size_t from = begin_ / kParticleBlock * kParticleBlock;
+    dead_ += step_(lane(kLaneX) + from, room_, roundUpToBlock(end_) - from, dt, pull);
     while (dead_ > 0 && isDead(begin_)) {  // the oldest often die first
-        ++begin_;
+        lane(kLaneAge)[begin_++] = kNeverAlive;
         --dead_;
     }
     if (dead_ * 2 > end_ - begin_) dropDead();
 }
 
 void ParticleLanes::dropDead() {
-    float* lanes[kLanes];
-    for (size_t l = 0; l < kLanes; ++l) lanes[l] = lane(Lane(l));
+    float* lanes[kParticleLanes];
+    for (size_t l = 0; l < kParticleLanes; ++l) lanes[l] = lane(ParticleLane(l));
     size_t kept = 0;
     for (size_t i = begin_; i < end_; ++i) {
         if (isDead(i)) continue;
         for (float* values : lanes) values[kept] = values[i];
         ++kept;
     }
+    retire(kept, end_);
     begin_ = 0;
     end_ = kept;
     dead_ = 0;
@@ -270,6 +267,10 @@ void ParticleSystem::emit(float dt) {
     const size_t capacity = static_cast<size_t>(config_.maxParticles);
     if (particles_.size() >= capacity) return;
     emitCarry_ += emitRate_ * dt;
+    if (emitCarry_ >= 1) emitDue(capacity);
+}
+
+void ParticleSystem::emitDue(size_t capacity) {
     while (emitCarry_ >= 1 && particles_.size() < capacity) {
         emitOne();
         emitCarry_ -= 1;
@@ -278,13 +279,22 @@ void ParticleSystem::emit(float dt) {
 }
 
 void ParticleSystem::update(float dt) {
+    if (finished_) {  // nothing to move or bear: most systems of a scene, every frame
+        if (autoRemove_ && getParent()) removeSelf();
+        return;
+    }
+    updateRunning(dt);
+}
+
+void ParticleSystem::updateRunning(float dt) {
     if (active_ && !startTraced_) {
         traceOp("start");
         startTraced_ = true;
     }
     advanceParticles(dt);
     if (active_) emit(dt);
-    if (autoRemove_ && !active_ && particles_.empty() && getParent()) removeSelf();
+    finished_ = !active_ && particles_.empty();
+    if (autoRemove_ && finished_ && getParent()) removeSelf();
 }
 
 // Safe from inside update(): the director walks the tree through weak

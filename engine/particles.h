@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/particle_step.h"
 #include "engine/plist.h"
 
 namespace eng {
@@ -42,31 +43,45 @@ struct Particle {
 };
 
 // The particles, one array per field, so that a frame's pass over them is a
-// plain loop the compiler runs several particles at a time. A particle whose
-// life is over stays in the arrays, counted as dead, until the dead are many
-// or a birth finds the end full: then the living are moved up, in order. Room
-// for twice the capacity is taken once, so no birth allocates.
+// plain loop run several particles at a time. A particle whose life is over
+// stays in the arrays, counted as dead, until the dead are many or a birth
+// finds the end full: then the living are moved up, in order. Room for twice
+// the capacity is taken once, so no birth allocates. The pass covers whole
+// blocks; a slot outside the living range has an endless age, so it never
+// counts as dying.
 class ParticleLanes {
 public:
+    explicit ParticleLanes(ParticleStep step = particleStep()) : step_(step) {}
     size_t size() const { return end_ - begin_ - dead_; }
     bool empty() const { return size() == 0; }
     // Takes the room for up to capacity living particles.
     void reserve(size_t capacity);
-    void clear() { begin_ = end_ = dead_ = 0; }
-    // Needs size() below the reserved capacity.
-    void push(const Particle& p);
+    void clear();
+    // Needs size() below the reserved capacity. Inline: a birth is a few stores.
+    void push(const Particle& p) {
+        if (end_ == room_) makeRoom();
+        const size_t i = end_++;
+        lane(kLaneX)[i] = p.pos.x;
+        lane(kLaneY)[i] = p.pos.y;
+        lane(kLaneVx)[i] = p.velocity.x;
+        lane(kLaneVy)[i] = p.velocity.y;
+        lane(kLaneLife)[i] = p.life;
+        lane(kLaneAge)[i] = p.age;
+    }
     // Appends the living particles, oldest first.
     void appendLiving(std::vector<Particle>& out) const;
     // Ages every particle by dt and moves it under gravity (pull = gravity x dt).
     void advance(float dt, Vec2 pull);
 
 private:
-    enum Lane { kX, kY, kVx, kVy, kLife, kAge, kLanes };
-    float* lane(Lane l) { return storage_.data() + static_cast<size_t>(l) * room_; }
-    const float* lane(Lane l) const { return storage_.data() + static_cast<size_t>(l) * room_; }
-    bool isDead(size_t i) const { return lane(kAge)[i] >= lane(kLife)[i]; }
-    void dropDead();  // moves the living to the front
+    float* lane(ParticleLane l) { return storage_.data() + static_cast<size_t>(l) * room_; }
+    const float* lane(ParticleLane l) const { return storage_.data() + static_cast<size_t>(l) * room_; }
+    bool isDead(size_t i) const { return lane(kLaneAge)[i] >= lane(kLaneLife)[i]; }
+    void dropDead();                      // moves the living to the front
+    void makeRoom();                      // the end is full: drops the dead, or grows
+    void retire(size_t from, size_t to);  // slots [from, to) leave the living range
 
+    ParticleStep step_;
     std::vector<float> storage_;
     size_t room_ = 0, begin_ = 0, end_ = 0, dead_ = 0;
 };
@@ -104,9 +119,13 @@ public:
 
 private:
     void traceOp(const char* op) const;
+    // Out of line, so that update() of a finished system is a test and a return.
+    [[gnu::noinline]] void updateRunning(float dt);
     float nextSigned();  // the system's own stream, in [-1, 1]
     void emitOne();
     void emit(float dt);
+    // The births emit(dt) found due; out of line, as most frames have none.
+    [[gnu::noinline]] void emitDue(size_t capacity);
     void advanceParticles(float dt);
     void removeSelf();
 
@@ -115,6 +134,8 @@ private:
     ParticleLanes particles_;
     mutable std::vector<Particle> copy_;  // what particles() hands out
     bool active_ = true, autoRemove_ = false, startTraced_ = false;
+    // Not active and nothing alive: an update has nothing to do until a reset.
+    bool finished_ = false;
     float elapsed_ = 0, emitCarry_ = 0;
     float emitRate_ = 0;  // births a second, fixed with the description
     uint32_t random_ = 1;

@@ -305,6 +305,30 @@ TEST_F(ParticlesTest, ResetRestartsTheDurationAndClearsTheParticles) {
     EXPECT_FALSE(system->particles().empty());
 }
 
+// A finished system (emission over, last particle gone) rests until a reset
+// starts it again, whether its duration ran out or it was stopped.
+TEST_F(ParticlesTest, AFinishedSystemStartsAgainOnReset) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "duration over");
+        const double duration = stopped ? -1 : 0.1;
+        eng::ParticleSystem* system = add(stopped ? "stopped.plist" : "over.plist",
+                                          {{"duration", duration}, {"maxParticles", 30}, {"particleLifespan", 0.2}});
+        advance(3);
+        ASSERT_FALSE(system->particles().empty());
+        if (stopped) system->stopSystem();
+        advance(60);
+        ASSERT_FALSE(system->isActive());
+        ASSERT_TRUE(system->particles().empty());
+        system->resetSystem();
+        advance(3);
+        EXPECT_TRUE(system->isActive());
+        EXPECT_FALSE(system->particles().empty());
+        advance(60);  // and finishes again on its own, or keeps going
+        EXPECT_EQ(system->isActive(), stopped);
+        EXPECT_EQ(system->particles().empty(), !stopped);
+    }
+}
+
 TEST_F(ParticlesTest, ParticlesMoveWithGravityAndFadeTowardsTheEndColour) {
     eng::ParticleSystem* system = add("fall.plist", {{"maxParticles", 1},
                                                      {"emissionRate", 60},
@@ -418,9 +442,17 @@ TEST_F(ParticlesTest, MemoryIsReservedOnceAndNeverGrowsInSteadyState) {
 
 namespace {
 
+// The steps this processor can run: the plain one always, the wide one
+// where it is supported.
+std::vector<std::pair<const char*, eng::ParticleStep>> availableSteps() {
+    std::vector<std::pair<const char*, eng::ParticleStep>> steps{{"plain step", eng::stepParticlesPlain}};
+    if (eng::wideParticleStepsSupported()) steps.emplace_back("wide step", eng::stepParticlesWide);
+    return steps;
+}
+
 // Lanes full of particles that die out of order, with births every frame
-// (so the arrays fill up and are moved up), match the plain loop over
-// structs exactly.
+// (so the arrays fill up and are moved up) and resets that clear them, match
+// the plain loop over structs exactly, with either step.
 TEST(ParticleLanes, MoveAndDropExactlyAsAPlainLoop) {
     struct Case {
         const char* name;
@@ -428,40 +460,48 @@ TEST(ParticleLanes, MoveAndDropExactlyAsAPlainLoop) {
         int birthsPerFrame;
         float lifeSpread;  // 0: the oldest die first
         float dt;
+        int clearEvery;  // 0: never
     };
     const Case cases[] = {
-        {"oldest die first", 40, 1, 0, 1.0f / 60},
-        {"lives spread", 40, 2, 0.9f, 1.0f / 60},
-        {"full, births wait", 16, 3, 0.5f, 1.0f / 60},
-        {"odd step", 7, 1, 0.3f, 0.0123f},
+        {"oldest die first", 40, 1, 0, 1.0f / 60, 0},
+        {"lives spread", 40, 2, 0.9f, 1.0f / 60, 0},
+        {"full, births wait", 16, 3, 0.5f, 1.0f / 60, 0},
+        {"odd step", 7, 1, 0.3f, 0.0123f, 0},
+        {"cleared while alive", 40, 3, 0.9f, 1.0f / 60, 37},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        eng::ParticleLanes lanes;
-        lanes.reserve(c.capacity);
-        std::vector<eng::Particle> reference, seen;
-        const eng::Vec2 pull = eng::Vec2(3.5f, -98.1f) * c.dt;
-        uint32_t n = 0;
-        for (int frame = 0; frame < 400; ++frame) {
-            lanes.advance(c.dt, pull);
-            plain::advanceParticles(reference, c.dt, pull);
-            for (int b = 0; b < c.birthsPerFrame && reference.size() < c.capacity; ++b, ++n) {
-                eng::Particle p;
-                p.life = 0.2f + c.lifeSpread * static_cast<float>((n * 7919u) % 13u) / 13.0f;
-                p.pos = {static_cast<float>(n % 5), -static_cast<float>(n % 3)};
-                p.velocity = {10.0f * static_cast<float>(n % 7) - 30, 40.0f - static_cast<float>(n % 11)};
-                lanes.push(p);
-                reference.push_back(p);
-            }
-            seen.clear();
-            lanes.appendLiving(seen);
-            ASSERT_EQ(lanes.size(), reference.size()) << "frame " << frame;
-            ASSERT_EQ(seen.size(), reference.size()) << "frame " << frame;
-            for (size_t i = 0; i < reference.size(); ++i) {
-                ASSERT_EQ(seen[i].pos, reference[i].pos) << "frame " << frame << " particle " << i;
-                ASSERT_EQ(seen[i].velocity, reference[i].velocity);
-                ASSERT_EQ(seen[i].age, reference[i].age);
-                ASSERT_EQ(seen[i].life, reference[i].life);
+    for (const auto& [stepName, step] : availableSteps()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(stepName) + ", " + c.name);
+            eng::ParticleLanes lanes(step);
+            lanes.reserve(c.capacity);
+            std::vector<eng::Particle> reference, seen;
+            const eng::Vec2 pull = eng::Vec2(3.5f, -98.1f) * c.dt;
+            uint32_t n = 0;
+            for (int frame = 0; frame < 400; ++frame) {
+                if (c.clearEvery && frame % c.clearEvery == c.clearEvery - 1) {
+                    lanes.clear();
+                    reference.clear();
+                }
+                lanes.advance(c.dt, pull);
+                plain::advanceParticles(reference, c.dt, pull);
+                for (int b = 0; b < c.birthsPerFrame && reference.size() < c.capacity; ++b, ++n) {
+                    eng::Particle p;
+                    p.life = 0.2f + c.lifeSpread * static_cast<float>((n * 7919u) % 13u) / 13.0f;
+                    p.pos = {static_cast<float>(n % 5), -static_cast<float>(n % 3)};
+                    p.velocity = {10.0f * static_cast<float>(n % 7) - 30, 40.0f - static_cast<float>(n % 11)};
+                    lanes.push(p);
+                    reference.push_back(p);
+                }
+                seen.clear();
+                lanes.appendLiving(seen);
+                ASSERT_EQ(lanes.size(), reference.size()) << "frame " << frame;
+                ASSERT_EQ(seen.size(), reference.size()) << "frame " << frame;
+                for (size_t i = 0; i < reference.size(); ++i) {
+                    ASSERT_EQ(seen[i].pos, reference[i].pos) << "frame " << frame << " particle " << i;
+                    ASSERT_EQ(seen[i].velocity, reference[i].velocity);
+                    ASSERT_EQ(seen[i].age, reference[i].age);
+                    ASSERT_EQ(seen[i].life, reference[i].life);
+                }
             }
         }
     }
