@@ -39,6 +39,37 @@ TEST(PictureRef, KthInDrawingOrderNotInsertionOrder) {
     EXPECT_FALSE(sim::resolvePoint(s.scene, ref("missing.png")));
 }
 
+// A player keeps the drawing order between commands: each edit of the tree
+// between two looks must show in the next one, as a fresh look finds it.
+TEST(PictureRef, KeptDrawingOrderFollowsEveryTreeEdit) {
+    struct Case {
+        const char* name;
+        std::function<void(Stage&, eng::Sprite* first, eng::Sprite* second)> change;
+        float firstX;  // of ("pill.png", 1) after the change
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes", [](Stage&, eng::Sprite*, eng::Sprite*) {}, 100},
+        {"the first rises above the second", [](Stage&, eng::Sprite* first, eng::Sprite*) { first->setLocalZOrder(3); },
+         200},
+        {"the first is drawn later by global z",
+         [](Stage&, eng::Sprite* first, eng::Sprite*) { first->setGlobalZOrder(1); }, 200},
+        {"one is added below both",
+         [](Stage& s, eng::Sprite*, eng::Sprite*) { s.picture("pill.png", {20, 20}, {300, 300}, nullptr, -1); }, 300},
+        {"the first is removed", [](Stage&, eng::Sprite* first, eng::Sprite*) { first->removeFromParent(); }, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage s;
+        eng::Sprite* first = s.picture("pill.png", {20, 20}, {100, 100});
+        eng::Sprite* second = s.picture("pill.png", {20, 20}, {200, 200});
+        sim::DrawingOrderCache order;
+        expectAt(sim::resolvePoint(s.scene, ref("pill.png", 1), order), 100, 100);
+        c.change(s, first, second);
+        expectAt(sim::resolvePoint(s.scene, ref("pill.png", 1), order), c.firstX, c.firstX);
+        expectAt(sim::resolvePoint(s.scene, ref("pill.png", 1)), c.firstX, c.firstX);  // as a fresh look finds
+    }
+}
+
 TEST(PictureRef, ShiftIsInScreenUnitsAfterTheLayer) {
     Stage s;
     s.layer->setAnchorPoint({0.5f, 0});

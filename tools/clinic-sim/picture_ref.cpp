@@ -15,8 +15,13 @@ bool showsPicture(const eng::Node& node, const std::string& file) {
 
 eng::Node* findPicture(eng::Scene* scene, const std::string& file, int k) {
     if (!scene || k < 1) return nullptr;
+    return findPicture(eng::drawingOrder(scene), file, k);
+}
+
+eng::Node* findPicture(const std::vector<eng::Node*>& order, const std::string& file, int k) {
+    if (k < 1) return nullptr;
     int seen = 0;
-    for (eng::Node* node : eng::drawingOrder(scene))
+    for (eng::Node* node : order)
         if (showsPicture(*node, file) && ++seen == k) return node;
     return nullptr;
 }
@@ -83,11 +88,24 @@ const std::vector<eng::Node*>& DrawingOrderCache::showing(eng::Scene* scene, con
     return showing_;
 }
 
-std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where) {
-    if (!where.isPicture) return where.point;
-    eng::Node* node = findPicture(scene, where.file, where.index);
+namespace {
+
+std::optional<eng::Vec2> pointOf(eng::Scene* scene, const eng::Node* node, const PointSpec& where) {
     if (!node) return std::nullopt;
     return touchPointOf(scene, *node) + where.shift;
+}
+
+}  // namespace
+
+std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where) {
+    if (!where.isPicture) return where.point;
+    return pointOf(scene, findPicture(scene, where.file, where.index), where);
+}
+
+std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where, DrawingOrderCache& order) {
+    if (!where.isPicture) return where.point;
+    if (!scene) return std::nullopt;
+    return pointOf(scene, findPicture(order.of(scene), where.file, where.index), where);
 }
 
 }  // namespace sim
