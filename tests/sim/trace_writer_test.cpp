@@ -43,15 +43,39 @@ TEST(TraceWriter, RoundsNumbersToFourDecimals) {
     EXPECT_EQ(sim::roundedNumbers(nested).dump(), R"({"box":[0.3,1],"n":3})");
 }
 
+// A line's text grows while it is built (a dump is thousands of bytes):
+// what was written before the buffer moved stays, pieces of every size and
+// room taken but only partly used included; clear() keeps nothing.
+TEST(TraceWriter, LineTextKeepsEveryPieceAcrossGrowth) {
+    sim::TraceText text;
+    std::string expected;
+    for (int round = 0; round < 2; ++round) {
+        text.clear();
+        expected.clear();
+        for (size_t n = 0; n < 300; ++n) {
+            const std::string piece(n, static_cast<char>('a' + n % 26));
+            text.append(piece);
+            text.append(',');
+            char* room = text.room(n + 8);
+            room[0] = '<';
+            room[1] = '>';
+            text.commit(room + 2);
+            expected += piece + ",<>";
+        }
+        ASSERT_EQ(text.size(), expected.size());
+        EXPECT_EQ(text.str(), expected);
+    }
+}
+
 // The fast path for numbers must give the JSON library's bytes: a sweep of
 // every value a step of 1/10,000 apart near zero and near the limit, values
 // between steps and halves, and the values it leaves to the library.
 TEST(TraceWriter, FastNumbersMatchTheJsonLibrary) {
     const auto viaJson = [](double v) { return sim::roundedNumbers(eng::Json(v)).dump(); };
     const auto written = [](double v) {
-        std::string out;
+        sim::TraceText out;
         sim::appendTraceNumber(out, v);
-        return out;
+        return out.str();
     };
     std::vector<double> values;
     for (long k = -200000; k <= 200000; ++k) values.push_back(static_cast<double>(k) / 10000.0);
@@ -140,10 +164,10 @@ TEST(TraceWriter, DirectLinesMatchTheJsonPath) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        std::string direct;
+        sim::TraceText direct;
         sim::appendFieldsLine(direct, r.t, r.frame, r.kind, r.fields.data(), r.fields.size());
         const eng::Json event = eng::fieldsEvent(r.t, r.frame, r.kind, r.fields.data(), r.fields.size());
-        EXPECT_EQ(direct, sim::traceLine(sim::roundedNumbers(event)));
+        EXPECT_EQ(direct.str(), sim::traceLine(sim::roundedNumbers(event)));
     }
 }
 

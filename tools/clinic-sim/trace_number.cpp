@@ -5,14 +5,12 @@
 
 namespace sim {
 
-bool appendRoundedNumber(std::string& out, double v) {
+bool appendRoundedNumber(TraceText& out, double v) {
     if (!(std::fabs(v) < kFastNumberLimit)) return false;  // also NaN
     const double tenThousandths = std::round(v * 10000.0);  // as the trace rounds
     auto units = static_cast<int64_t>(tenThousandths);
-    if (units < 0) {
-        out += '-';
-        units = -units;
-    }
+    const bool negative = units < 0;
+    if (negative) units = -units;
     char text[16];
     char* end = text + sizeof text;
     char* p = end;
@@ -33,7 +31,8 @@ bool appendRoundedNumber(std::string& out, double v) {
         *--p = static_cast<char>('0' + whole % 10);
         whole /= 10;
     } while (whole > 0);
-    out.append(p, end);
+    if (negative) *--p = '-';
+    out.append(std::string_view(p, static_cast<size_t>(end - p)));
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "tools/clinic-sim/trace_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "tools/clinic-sim/script.h"
@@ -21,11 +23,23 @@ double rounded(double v) {
 }
 
 template <class Integer>
-void appendInteger(std::string& out, Integer v) {
-    char text[24];
-    const auto written = std::to_chars(text, text + sizeof text, v);
-    out.append(text, written.ptr);
+void appendInteger(TraceText& out, Integer v) {
+    constexpr size_t kLongest = 20;  // digits of 2^64, or a sign and those of 2^63
+    char* room = out.room(kLongest);
+    out.commit(std::to_chars(room, room + kLongest, v).ptr);
 }
+
+// Bytes a JSON text cannot hold as they are (controls, quote, backslash) and
+// those of non-ASCII characters, which may be invalid UTF-8.
+constexpr bool needsEscape(unsigned char byte) { return byte < 0x20 || byte > 0x7f || byte == '"' || byte == '\\'; }
+
+struct EscapeTable {
+    bool needs[256] = {};
+    constexpr EscapeTable() {
+        for (int b = 0; b < 256; ++b) needs[b] = needsEscape(static_cast<unsigned char>(b));
+    }
+};
+constexpr EscapeTable kEscape;
 
 }  // namespace
 
@@ -75,83 +89,85 @@ void appendShortest(std::string& out, double v) {
     }
 }
 
-void appendTraceNumber(std::string& out, double v) {
+void appendTraceNumber(TraceText& out, double v) {
     if (appendRoundedNumber(out, v)) return;
     v = rounded(v);
     if (!std::isfinite(v)) {
-        out += "null";
+        out.append("null");
         return;
     }
     // Beyond the rounded range the shortest digits and the JSON library's
     // can differ in the last place: there the library writes them itself.
-    if (std::fabs(v) > 1e12) out += eng::Json(v).dump();
-    else appendShortest(out, v);
+    if (std::fabs(v) > 1e12) {
+        out.append(eng::Json(v).dump());
+        return;
+    }
+    std::string shortest;
+    appendShortest(shortest, v);
+    out.append(shortest);
 }
 
-void appendTraceInteger(std::string& out, int64_t v) { appendInteger(out, v); }
+void appendTraceInteger(TraceText& out, int64_t v) { appendInteger(out, v); }
 
 // Plain printable ASCII needs no escaping; anything else is escaped (and
 // invalid UTF-8 replaced) by the JSON library itself.
-void appendTraceText(std::string& out, std::string_view text) {
-    bool plain = true;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte > 0x7f || c == '"' || c == '\\') {
-            plain = false;
-            break;
-        }
-    }
+void appendTraceText(TraceText& out, std::string_view text) {
+    const bool plain =
+        std::none_of(text.begin(), text.end(), [](char c) { return kEscape.needs[static_cast<unsigned char>(c)]; });
     if (!plain) {
-        out += eng::Json(std::string(text)).dump(-1, ' ', false, eng::Json::error_handler_t::replace);
+        out.append(eng::Json(std::string(text)).dump(-1, ' ', false, eng::Json::error_handler_t::replace));
         return;
     }
-    out += '"';
-    out.append(text.data(), text.size());
-    out += '"';
+    char* p = out.room(text.size() + 2);
+    *p++ = '"';
+    if (!text.empty()) std::memcpy(p, text.data(), text.size());
+    p += text.size();
+    *p++ = '"';
+    out.commit(p);
 }
 
 namespace {
 
-void appendValue(std::string& out, const eng::TraceField& field) {
+void appendValue(TraceText& out, const eng::TraceField& field) {
     using Kind = eng::TraceField::Kind;
     switch (field.kind) {
     case Kind::Text: appendTraceText(out, field.text); return;
     case Kind::Number: appendTraceNumber(out, field.number); return;
     case Kind::Integer: appendInteger(out, field.integer); return;
     case Kind::Unsigned: appendInteger(out, field.count); return;
-    case Kind::Flag: out += field.flag ? "true" : "false"; return;
+    case Kind::Flag: out.append(field.flag ? std::string_view("true") : std::string_view("false")); return;
     case Kind::Texts:
-        out += '[';
+        out.append('[');
         if (field.texts)
             for (size_t i = 0; i < field.texts->size(); ++i) {
-                if (i) out += ',';
+                if (i) out.append(',');
                 appendTraceText(out, (*field.texts)[i]);
             }
-        out += ']';
+        out.append(']');
         return;
-    case Kind::Written: out.append(field.text.data(), field.text.size()); return;
+    case Kind::Written: out.append(field.text); return;
     case Kind::Null: break;
     }
-    out += "null";
+    out.append("null");
 }
 
 }  // namespace
 
-void appendFieldsLine(std::string& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
+void appendFieldsLine(TraceText& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
                       size_t count) {
-    out += "{\"t\":";
+    out.append("{\"t\":");
     appendTraceNumber(out, t);
-    out += ",\"f\":";
+    out.append(",\"f\":");
     appendInteger(out, frame);
-    out += ",\"ev\":";
+    out.append(",\"ev\":");
     appendTraceText(out, kind);
     for (size_t i = 0; i < count; ++i) {
-        out += ',';
+        out.append(',');
         appendTraceText(out, fields[i].key);
-        out += ':';
+        out.append(':');
         appendValue(out, fields[i]);
     }
-    out += '}';
+    out.append('}');
 }
 
 eng::Json roundedNumbers(const eng::Json& value) {
@@ -217,8 +233,8 @@ void TraceWriter::writeFields(double t, uint64_t frame, const char* kind, const 
     if (!file_.isOpen()) return;
     line_.clear();
     appendFieldsLine(line_, t, frame, kind, fields, count);
-    line_ += '\n';
-    file_.write(line_);
+    line_.append('\n');
+    file_.write(line_.view());
 }
 
 bool TraceWriter::close() { return file_.close(); }

@@ -8,6 +8,7 @@
 
 #include "engine/output_file.h"
 #include "engine/trace.h"
+#include "tools/clinic-sim/trace_text.h"
 
 namespace sim {
 
@@ -50,7 +51,7 @@ private:
     std::vector<eng::Json> events_;
     int errors_ = 0;
     std::string firstError_, lastError_;
-    std::string line_;  // reused by writeFields
+    TraceText line_;  // reused by writeFields
 };
 
 // A copy of value with every floating-point number rounded to 4 decimals
@@ -58,9 +59,9 @@ private:
 eng::Json roundedNumbers(const eng::Json& value);
 
 // A number and a text as the trace writes them (the JSON path's bytes).
-void appendTraceNumber(std::string& out, double v);
-void appendTraceInteger(std::string& out, int64_t v);
-void appendTraceText(std::string& out, std::string_view text);
+void appendTraceNumber(TraceText& out, double v);
+void appendTraceInteger(TraceText& out, int64_t v);
+void appendTraceText(TraceText& out, std::string_view text);
 
 // The event as its trace line (no newline); invalid UTF-8 is replaced.
 std::string traceLine(const eng::Json& event);
@@ -71,7 +72,7 @@ void appendShortest(std::string& out, double v);
 
 // The line traceLine(roundedNumbers(fieldsEvent(...))) gives, appended to out
 // without building JSON.
-void appendFieldsLine(std::string& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
+void appendFieldsLine(TraceText& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
                       size_t count);
 
 }  // namespace sim
