@@ -8,23 +8,20 @@ namespace sim {
 bool appendRoundedNumber(TraceText& out, double v) {
     if (!(std::fabs(v) < kFastNumberLimit)) return false;  // also NaN
     const double tenThousandths = std::round(v * 10000.0);  // as the trace rounds
-    auto units = static_cast<int64_t>(tenThousandths);
-    const bool negative = units < 0;
-    if (negative) units = -units;
+    const bool negative = tenThousandths < 0;
+    // At most 10^8: 32-bit division by constants is the cheapest.
+    const auto units = static_cast<uint32_t>(std::fabs(tenThousandths));
     char text[16];
     char* end = text + sizeof text;
     char* p = end;
-    int64_t fraction = units % 10000;
-    int64_t whole = units / 10000;
+    uint32_t fraction = units % 10000;
+    uint32_t whole = units / 10000;
     if (fraction == 0) {
         *--p = '0';
     } else {
-        bool significant = false;  // trailing zeros of the fraction are dropped
-        for (int i = 0; i < 4; ++i, fraction /= 10) {
-            const char digit = static_cast<char>('0' + fraction % 10);
-            if (digit != '0') significant = true;
-            if (significant) *--p = digit;
-        }
+        int digits = 4;  // trailing zeros of the fraction are dropped
+        for (; fraction % 10 == 0; fraction /= 10) --digits;
+        for (; digits > 0; --digits, fraction /= 10) *--p = static_cast<char>('0' + fraction % 10);
     }
     *--p = '.';
     do {

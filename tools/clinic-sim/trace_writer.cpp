@@ -1,10 +1,8 @@
 #include "tools/clinic-sim/trace_writer.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #include "tools/clinic-sim/script.h"
@@ -112,16 +110,16 @@ void appendTraceInteger(TraceText& out, int64_t v) { appendInteger(out, v); }
 // Plain printable ASCII needs no escaping; anything else is escaped (and
 // invalid UTF-8 replaced) by the JSON library itself.
 void appendTraceText(TraceText& out, std::string_view text) {
-    const bool plain =
-        std::none_of(text.begin(), text.end(), [](char c) { return kEscape.needs[static_cast<unsigned char>(c)]; });
-    if (!plain) {
-        out.append(eng::Json(std::string(text)).dump(-1, ' ', false, eng::Json::error_handler_t::replace));
-        return;
-    }
+    // Checked as it is copied: the copy is simply not kept when a byte needs escaping.
     char* p = out.room(text.size() + 2);
     *p++ = '"';
-    if (!text.empty()) std::memcpy(p, text.data(), text.size());
-    p += text.size();
+    for (const char c : text) {
+        if (kEscape.needs[static_cast<unsigned char>(c)]) {
+            out.append(eng::Json(std::string(text)).dump(-1, ' ', false, eng::Json::error_handler_t::replace));
+            return;
+        }
+        *p++ = c;
+    }
     *p++ = '"';
     out.commit(p);
 }
