@@ -83,6 +83,13 @@ TEST(TraceWriter, FastNumbersMatchTheJsonLibrary) {
         values.push_back(static_cast<double>(k) / 10000.0);
         values.push_back(-static_cast<double>(k) / 10000.0);
     }
+    // Every count of digits before and after the point, and each side of a power of ten.
+    for (long k = -99999999; k <= 99999999; k += 4999) values.push_back(static_cast<double>(k) / 10000.0);
+    for (double ten : {1.0, 10.0, 100.0, 1000.0})
+        for (double v : {ten - 0.0001, ten, ten + 0.0001, ten + 0.001, ten + 0.01, ten + 0.1}) {
+            values.push_back(v);
+            values.push_back(-v);
+        }
     for (double v : {0.00005, -0.00005, 0.00004999, 1.23455, 9999.99995, 9999.99994, 123.456789, 0.30000001192092896,
                      static_cast<double>(767.99f), static_cast<double>(1e-7f), -1e-9, 1e4, 1e7, 1e12, 1e13, -5e15,
                      std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
