@@ -260,6 +260,10 @@ TEST(TraceWriter, AFailedWriteStopsTheScript) {
     EXPECT_EQ(result.exitStatus, 1);
     ASSERT_FALSE(result.trace.empty());
     EXPECT_LT(result.trace.back()["t"].get<double>(), 3600.0);
+    // Lines reach the file a few kilobytes at a time: the run stops soon after.
+    size_t bytes = 0;
+    for (const eng::Json& event : result.trace) bytes += sim::traceLine(event).size() + 1;
+    EXPECT_LT(bytes, 16u * 1024);
 }
 
 // What the command prints on standard output is checked too.

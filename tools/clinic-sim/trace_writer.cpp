@@ -187,6 +187,14 @@ std::string traceLine(const eng::Json& event) {
     return event.dump(-1, ' ', false, eng::Json::error_handler_t::replace);
 }
 
+namespace {
+
+// About what the file's own buffer holds: the run still stops a few
+// kilobytes of trace after a write fails.
+constexpr size_t kFileBatchBytes = 4096;
+
+}  // namespace
+
 TraceWriter::~TraceWriter() { close(); }
 
 bool TraceWriter::open(const std::string& path, std::string& error) {
@@ -196,6 +204,7 @@ bool TraceWriter::open(const std::string& path, std::string& error) {
         error = failure();
         return false;
     }
+    batchBytes_ = path == "-" ? 0 : kFileBatchBytes;
     return true;
 }
 
@@ -215,9 +224,8 @@ void TraceWriter::write(const eng::Json& event) {
         if (errors_++ == 0) firstError_ = lastError_;
     }
     if (file_.isOpen()) {
-        std::string line = traceLine(stable);
-        line += '\n';
-        file_.write(line);
+        pending_.append(traceLine(stable));
+        linePending();
     }
     if (keep_) events_.push_back(std::move(stable));
 }
@@ -229,12 +237,24 @@ void TraceWriter::writeFields(double t, uint64_t frame, const char* kind, const 
         return;
     }
     if (!file_.isOpen()) return;
-    line_.clear();
-    appendFieldsLine(line_, t, frame, kind, fields, count);
-    line_.append('\n');
-    file_.write(line_.view());
+    appendFieldsLine(pending_, t, frame, kind, fields, count);
+    linePending();
 }
 
-bool TraceWriter::close() { return file_.close(); }
+void TraceWriter::linePending() {
+    pending_.append('\n');
+    if (pending_.size() >= batchBytes_) writePending();
+}
+
+void TraceWriter::writePending() {
+    if (pending_.size() > 0) file_.write(pending_.view());
+    pending_.clear();
+}
+
+bool TraceWriter::close() {
+    if (file_.isOpen()) writePending();
+    pending_.clear();
+    return file_.close();
+}
 
 }  // namespace sim

@@ -31,7 +31,8 @@ public:
                      size_t count) override;
     // Nothing but errors is wanted when the events are neither kept nor written.
     bool recording() const override { return keep_ || file_.isOpen(); }
-    // Flushes and closes the file; false when it, or any write before, failed.
+    // Writes what is pending, flushes and closes the file; false when it, or
+    // any write before, failed.
     bool close();
     // Whether a write failed: the run should end, the trace is not whole.
     bool failed() const { return file_.failed(); }
@@ -51,7 +52,13 @@ private:
     std::vector<eng::Json> events_;
     int errors_ = 0;
     std::string firstError_, lastError_;
-    TraceText line_;  // reused by writeFields
+    // Lines not yet handed to the file: a file gets them a few kilobytes at
+    // a time (one checked write for dozens of lines), standard output each
+    // line as it comes.
+    void linePending();
+    void writePending();
+    TraceText pending_;
+    size_t batchBytes_ = 0;
 };
 
 // A copy of value with every floating-point number rounded to 4 decimals
