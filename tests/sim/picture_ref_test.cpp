@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/label.h"
+#include "engine/renderer.h"
 #include "tests/sim/stage.h"
 #include "tools/clinic-sim/picture_ref.h"
 
@@ -141,6 +142,28 @@ TEST(PictureRef, LowestShownWithTiesInDrawingOrder) {
     hiddenLowest->setVisible(true);
     EXPECT_EQ(sim::lowestShownPicture(s.scene, "star.png"), hiddenLowest);
     EXPECT_EQ(sim::lowestShownPicture(s.scene, "comet.png"), nullptr);
+}
+
+// follow touches the point the match was chosen by: the one touchPointOf
+// gives, through a moved and scaled layer, with `within` judging that point.
+TEST(PictureRef, LowestShownMatchCarriesItsTouchPoint) {
+    Stage s;
+    s.layer->setAnchorPoint({0.5f, 0});
+    s.layer->setScale(0.5f);
+    s.layer->setPosition(100, 40);
+    s.picture("star.png", {10, 10}, {200, 300});
+    eng::Sprite* lowest = s.picture("star.png", {10, 10}, {300, 100}, nullptr, 2);
+    const std::vector<eng::Node*> order = eng::drawingOrder(s.scene);
+    const sim::ShownMatch match = sim::lowestShownMatch(s.scene, "star.png", order);
+    ASSERT_EQ(match.node, lowest);
+    const eng::Vec2 expected = sim::touchPointOf(s.scene, *lowest);
+    EXPECT_EQ(match.point.x, expected.x);
+    EXPECT_EQ(match.point.y, expected.y);
+    const auto above = [&](eng::Vec2 p) { return p.y > expected.y; };
+    const sim::ShownMatch higher = sim::lowestShownMatch(s.scene, "star.png", order, above);
+    ASSERT_NE(higher.node, nullptr);
+    EXPECT_NE(higher.node, lowest);
+    EXPECT_EQ(sim::lowestShownMatch(s.scene, "comet.png", order).node, nullptr);
 }
 
 TEST(PictureRef, LiteralPointsStayAsWritten) {

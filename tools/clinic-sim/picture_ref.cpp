@@ -26,11 +26,24 @@ eng::Node* findPicture(const std::vector<eng::Node*>& order, const std::string& 
     return nullptr;
 }
 
-eng::Vec2 touchPointOf(eng::Scene* scene, const eng::Node& node) {
-    eng::Vec2 centre = node.getBoundingBox().center();
-    eng::Node* layer = sceneLayer(scene);
-    return layer ? layer->nodeToWorldTransform().apply(centre) : centre;
+namespace {
+
+// The transform from the scene's layer to the screen; nullopt for none.
+std::optional<eng::Affine> layerToScreen(eng::Scene* scene) {
+    const eng::Node* layer = sceneLayer(scene);
+    if (!layer) return std::nullopt;
+    return layer->nodeToWorldTransform();
 }
+
+// touchPointOf with the layer's transform found once for many nodes.
+eng::Vec2 touchPointThrough(const std::optional<eng::Affine>& toScreen, const eng::Node& node) {
+    const eng::Vec2 centre = node.getBoundingBox().center();
+    return toScreen ? toScreen->apply(centre) : centre;
+}
+
+}  // namespace
+
+eng::Vec2 touchPointOf(eng::Scene* scene, const eng::Node& node) { return touchPointThrough(layerToScreen(scene), node); }
 
 eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file) {
     return scene ? lowestShownPicture(scene, file, eng::drawingOrder(scene)) : nullptr;
@@ -38,18 +51,19 @@ eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file) {
 
 eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
                               const std::function<bool(eng::Vec2)>& within) {
-    if (!scene) return nullptr;
-    eng::Node* best = nullptr;
-    float bestY = 0;
+    return lowestShownMatch(scene, file, order, within).node;
+}
+
+ShownMatch lowestShownMatch(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
+                            const std::function<bool(eng::Vec2)>& within) {
+    ShownMatch best;
+    if (!scene) return best;
+    const std::optional<eng::Affine> toScreen = layerToScreen(scene);
     for (eng::Node* node : order) {
         if (!showsPicture(*node, file) || !node->isVisibleInTree()) continue;
-        const eng::Vec2 p = touchPointOf(scene, *node);
+        const eng::Vec2 p = touchPointThrough(toScreen, *node);
         if (within && !within(p)) continue;
-        const float y = p.y;
-        if (!best || y < bestY) {
-            best = node;
-            bestY = y;
-        }
+        if (!best.node || p.y < best.point.y) best = {node, p};
     }
     return best;
 }

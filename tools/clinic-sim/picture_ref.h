@@ -34,6 +34,14 @@ eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file);
 // those whose touch point `within` accepts (when given).
 eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
                               const std::function<bool(eng::Vec2)>& within = nullptr);
+// A match and its touch point (touchPointOf's); node is null for none.
+struct ShownMatch {
+    eng::Node* node = nullptr;
+    eng::Vec2 point;
+};
+// lowestShownPicture(scene, file, order, within) with its touch point.
+ShownMatch lowestShownMatch(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
+                            const std::function<bool(eng::Vec2)>& within = nullptr);
 
 // A scene's drawing order, walked again only when the scene or a tree changed
 // (for a command that looks every frame).
