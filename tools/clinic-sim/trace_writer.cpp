@@ -107,15 +107,24 @@ void appendTraceNumber(TraceText& out, double v) {
 
 void appendTraceInteger(TraceText& out, int64_t v) { appendInteger(out, v); }
 
-// Plain printable ASCII needs no escaping; anything else is escaped (and
-// invalid UTF-8 replaced) by the JSON library itself.
+namespace {
+
+// Escapes text (and replaces invalid UTF-8) as the JSON library does.
+[[gnu::noinline]] void appendEscapedText(TraceText& out, std::string_view text) {
+    out.append(eng::Json(std::string(text)).dump(-1, ' ', false, eng::Json::error_handler_t::replace));
+}
+
+}  // namespace
+
+// Plain printable ASCII needs no escaping; anything else is escaped by the
+// JSON library itself (out of line, so that the plain copy inlines).
 void appendTraceText(TraceText& out, std::string_view text) {
     // Checked as it is copied: the copy is simply not kept when a byte needs escaping.
     char* p = out.room(text.size() + 2);
     *p++ = '"';
     for (const char c : text) {
         if (kEscape.needs[static_cast<unsigned char>(c)]) {
-            out.append(eng::Json(std::string(text)).dump(-1, ' ', false, eng::Json::error_handler_t::replace));
+            appendEscapedText(out, text);
             return;
         }
         *p++ = c;
