@@ -15,61 +15,6 @@ double stampedTime(const Director& director) { return std::round(director.time()
 
 }  // namespace
 
-namespace {
-
-TraceField fieldOf(const char* key, TraceField::Kind kind) {
-    TraceField f;
-    f.key = key;
-    f.kind = kind;
-    return f;
-}
-
-}  // namespace
-
-TraceField TraceField::ofText(const char* key, std::string_view v) {
-    TraceField f = fieldOf(key, Kind::Text);
-    f.text = v;
-    return f;
-}
-
-TraceField TraceField::ofNumber(const char* key, double v) {
-    TraceField f = fieldOf(key, Kind::Number);
-    f.number = v;
-    return f;
-}
-
-TraceField TraceField::ofInteger(const char* key, int64_t v) {
-    TraceField f = fieldOf(key, Kind::Integer);
-    f.integer = v;
-    return f;
-}
-
-TraceField TraceField::ofUnsigned(const char* key, uint64_t v) {
-    TraceField f = fieldOf(key, Kind::Unsigned);
-    f.count = v;
-    return f;
-}
-
-TraceField TraceField::ofFlag(const char* key, bool v) {
-    TraceField f = fieldOf(key, Kind::Flag);
-    f.flag = v;
-    return f;
-}
-
-TraceField TraceField::ofNull(const char* key) { return fieldOf(key, Kind::Null); }
-
-TraceField TraceField::ofTexts(const char* key, const std::vector<std::string>& v) {
-    TraceField f = fieldOf(key, Kind::Texts);
-    f.texts = &v;
-    return f;
-}
-
-TraceField TraceField::ofWritten(const char* key, std::string_view json) {
-    TraceField f = fieldOf(key, Kind::Written);
-    f.text = json;
-    return f;
-}
-
 Json TraceField::value() const {
     switch (kind) {
     case Kind::Text: return std::string(text);

@@ -31,18 +31,55 @@ struct TraceField {
     bool flag = false;
     const std::vector<std::string>* texts = nullptr;
 
-    static TraceField ofText(const char* key, std::string_view v);
-    static TraceField ofNumber(const char* key, double v);
-    static TraceField ofInteger(const char* key, int64_t v);
-    static TraceField ofUnsigned(const char* key, uint64_t v);
-    static TraceField ofFlag(const char* key, bool v);
-    static TraceField ofNull(const char* key);
-    static TraceField ofTexts(const char* key, const std::vector<std::string>& v);
+    // Inline: events are made of a few of these on every traced frame.
+    static TraceField ofText(const char* key, std::string_view v) {
+        TraceField f = of(key, Kind::Text);
+        f.text = v;
+        return f;
+    }
+    static TraceField ofNumber(const char* key, double v) {
+        TraceField f = of(key, Kind::Number);
+        f.number = v;
+        return f;
+    }
+    static TraceField ofInteger(const char* key, int64_t v) {
+        TraceField f = of(key, Kind::Integer);
+        f.integer = v;
+        return f;
+    }
+    static TraceField ofUnsigned(const char* key, uint64_t v) {
+        TraceField f = of(key, Kind::Unsigned);
+        f.count = v;
+        return f;
+    }
+    static TraceField ofFlag(const char* key, bool v) {
+        TraceField f = of(key, Kind::Flag);
+        f.flag = v;
+        return f;
+    }
+    static TraceField ofNull(const char* key) { return of(key, Kind::Null); }
+    static TraceField ofTexts(const char* key, const std::vector<std::string>& v) {
+        TraceField f = of(key, Kind::Texts);
+        f.texts = &v;
+        return f;
+    }
     // A value already written as trace JSON (numbers rounded as the trace
     // rounds them), copied as it stands: for events too large to build.
-    static TraceField ofWritten(const char* key, std::string_view json);
+    static TraceField ofWritten(const char* key, std::string_view json) {
+        TraceField f = of(key, Kind::Written);
+        f.text = json;
+        return f;
+    }
     // The field's value as a JSON value.
     Json value() const;
+
+private:
+    static TraceField of(const char* key, Kind kind) {
+        TraceField f;
+        f.key = key;
+        f.kind = kind;
+        return f;
+    }
 };
 
 class TraceSink {

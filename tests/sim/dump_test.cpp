@@ -105,13 +105,13 @@ TEST(Dump, WrittenNodesMatchTheJsonPath) {
         label->setOpacity(c.opacity);
         s.layer->addChild(label, c.z);
         s.picture(c.text, {30, 30}, c.position, label.get())->runAction(eng::moveBy(5, {10, 0}));
-        std::string written;
+        sim::TraceText written;
         sim::appendDumpNodes(written, s.scene);
-        EXPECT_EQ(written, sim::traceLine(sim::roundedNumbers(sim::dumpFields(s.scene)["nodes"])));
+        EXPECT_EQ(written.str(), sim::traceLine(sim::roundedNumbers(sim::dumpFields(s.scene)["nodes"])));
     }
-    std::string none;
+    sim::TraceText none;
     sim::appendDumpNodes(none, nullptr);
-    EXPECT_EQ(none, "[]");
+    EXPECT_EQ(none.str(), "[]");
 }
 
 TEST(Dump, NoScene) {

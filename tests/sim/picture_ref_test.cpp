@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/label.h"
+#include "engine/renderer.h"
 #include "tests/sim/stage.h"
 #include "tools/clinic-sim/picture_ref.h"
 
@@ -37,6 +38,37 @@ TEST(PictureRef, KthInDrawingOrderNotInsertionOrder) {
     expectAt(sim::resolvePoint(s.scene, ref("pill.png", 3)), 100, 100);
     EXPECT_FALSE(sim::resolvePoint(s.scene, ref("pill.png", 4)));
     EXPECT_FALSE(sim::resolvePoint(s.scene, ref("missing.png")));
+}
+
+// A player keeps the drawing order between commands: each edit of the tree
+// between two looks must show in the next one, as a fresh look finds it.
+TEST(PictureRef, KeptDrawingOrderFollowsEveryTreeEdit) {
+    struct Case {
+        const char* name;
+        std::function<void(Stage&, eng::Sprite* first, eng::Sprite* second)> change;
+        float firstX;  // of ("pill.png", 1) after the change
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes", [](Stage&, eng::Sprite*, eng::Sprite*) {}, 100},
+        {"the first rises above the second", [](Stage&, eng::Sprite* first, eng::Sprite*) { first->setLocalZOrder(3); },
+         200},
+        {"the first is drawn later by global z",
+         [](Stage&, eng::Sprite* first, eng::Sprite*) { first->setGlobalZOrder(1); }, 200},
+        {"one is added below both",
+         [](Stage& s, eng::Sprite*, eng::Sprite*) { s.picture("pill.png", {20, 20}, {300, 300}, nullptr, -1); }, 300},
+        {"the first is removed", [](Stage&, eng::Sprite* first, eng::Sprite*) { first->removeFromParent(); }, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage s;
+        eng::Sprite* first = s.picture("pill.png", {20, 20}, {100, 100});
+        eng::Sprite* second = s.picture("pill.png", {20, 20}, {200, 200});
+        sim::DrawingOrderCache order;
+        expectAt(sim::resolvePoint(s.scene, ref("pill.png", 1), order), 100, 100);
+        c.change(s, first, second);
+        expectAt(sim::resolvePoint(s.scene, ref("pill.png", 1), order), c.firstX, c.firstX);
+        expectAt(sim::resolvePoint(s.scene, ref("pill.png", 1)), c.firstX, c.firstX);  // as a fresh look finds
+    }
 }
 
 TEST(PictureRef, ShiftIsInScreenUnitsAfterTheLayer) {
@@ -110,6 +142,28 @@ TEST(PictureRef, LowestShownWithTiesInDrawingOrder) {
     hiddenLowest->setVisible(true);
     EXPECT_EQ(sim::lowestShownPicture(s.scene, "star.png"), hiddenLowest);
     EXPECT_EQ(sim::lowestShownPicture(s.scene, "comet.png"), nullptr);
+}
+
+// follow touches the point the match was chosen by: the one touchPointOf
+// gives, through a moved and scaled layer, with `within` judging that point.
+TEST(PictureRef, LowestShownMatchCarriesItsTouchPoint) {
+    Stage s;
+    s.layer->setAnchorPoint({0.5f, 0});
+    s.layer->setScale(0.5f);
+    s.layer->setPosition(100, 40);
+    s.picture("star.png", {10, 10}, {200, 300});
+    eng::Sprite* lowest = s.picture("star.png", {10, 10}, {300, 100}, nullptr, 2);
+    const std::vector<eng::Node*> order = eng::drawingOrder(s.scene);
+    const sim::ShownMatch match = sim::lowestShownMatch(s.scene, "star.png", order);
+    ASSERT_EQ(match.node, lowest);
+    const eng::Vec2 expected = sim::touchPointOf(s.scene, *lowest);
+    EXPECT_EQ(match.point.x, expected.x);
+    EXPECT_EQ(match.point.y, expected.y);
+    const auto above = [&](eng::Vec2 p) { return p.y > expected.y; };
+    const sim::ShownMatch higher = sim::lowestShownMatch(s.scene, "star.png", order, above);
+    ASSERT_NE(higher.node, nullptr);
+    EXPECT_NE(higher.node, lowest);
+    EXPECT_EQ(sim::lowestShownMatch(s.scene, "comet.png", order).node, nullptr);
 }
 
 TEST(PictureRef, LiteralPointsStayAsWritten) {

@@ -1,7 +1,12 @@
 // The script parser: what good lines mean and what bad lines are told.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tools/clinic-sim/script.h"
 
@@ -62,6 +67,29 @@ TEST(ScriptParser, Points) {
             EXPECT_FLOAT_EQ(p.point.x, r.x);
             EXPECT_FLOAT_EQ(p.point.y, r.y);
         }
+    }
+}
+
+// Numbers are read as strtod reads them, to the last bit: the forms the
+// syntax allows, values near halfway between doubles, long digit strings,
+// underflow, and a sweep of random decimals.
+TEST(ScriptParser, NumbersReadAsStrtodReadsThem) {
+    std::vector<std::string> texts{"0", "-0", "+0", "1.", ".5", "+.5", "-7.", "1e5", "1E+5", "2.5e-3", "+1e2",
+                                   "0.1", "0.30000000000000004", "9007199254740993", "1e-320", "1e-400", "-1e-400",
+                                   "123456789012345678901234567890e-20", "0.1000000000000000055511151231257827",
+                                   "00000000000000000000000000000001.5", "1e30", "-1e30", "767.99", "384.00005"};
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = std::to_string(random() % 100000) + "." + std::to_string(random() % 10000000);
+        if (i % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 40) - 20);
+        if (i % 2) text = "-" + text;
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        double read = -1;
+        ASSERT_TRUE(sim::parseNumber(text, read)) << text;
+        const double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text << ": " << read << " vs " << expected;
     }
 }
 

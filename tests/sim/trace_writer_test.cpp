@@ -43,15 +43,39 @@ TEST(TraceWriter, RoundsNumbersToFourDecimals) {
     EXPECT_EQ(sim::roundedNumbers(nested).dump(), R"({"box":[0.3,1],"n":3})");
 }
 
+// A line's text grows while it is built (a dump is thousands of bytes):
+// what was written before the buffer moved stays, pieces of every size and
+// room taken but only partly used included; clear() keeps nothing.
+TEST(TraceWriter, LineTextKeepsEveryPieceAcrossGrowth) {
+    sim::TraceText text;
+    std::string expected;
+    for (int round = 0; round < 2; ++round) {
+        text.clear();
+        expected.clear();
+        for (size_t n = 0; n < 300; ++n) {
+            const std::string piece(n, static_cast<char>('a' + n % 26));
+            text.append(piece);
+            text.append(',');
+            char* room = text.room(n + 8);
+            room[0] = '<';
+            room[1] = '>';
+            text.commit(room + 2);
+            expected += piece + ",<>";
+        }
+        ASSERT_EQ(text.size(), expected.size());
+        EXPECT_EQ(text.str(), expected);
+    }
+}
+
 // The fast path for numbers must give the JSON library's bytes: a sweep of
 // every value a step of 1/10,000 apart near zero and near the limit, values
 // between steps and halves, and the values it leaves to the library.
 TEST(TraceWriter, FastNumbersMatchTheJsonLibrary) {
     const auto viaJson = [](double v) { return sim::roundedNumbers(eng::Json(v)).dump(); };
     const auto written = [](double v) {
-        std::string out;
+        sim::TraceText out;
         sim::appendTraceNumber(out, v);
-        return out;
+        return out.str();
     };
     std::vector<double> values;
     for (long k = -200000; k <= 200000; ++k) values.push_back(static_cast<double>(k) / 10000.0);
@@ -59,6 +83,13 @@ TEST(TraceWriter, FastNumbersMatchTheJsonLibrary) {
         values.push_back(static_cast<double>(k) / 10000.0);
         values.push_back(-static_cast<double>(k) / 10000.0);
     }
+    // Every count of digits before and after the point, and each side of a power of ten.
+    for (long k = -99999999; k <= 99999999; k += 4999) values.push_back(static_cast<double>(k) / 10000.0);
+    for (double ten : {1.0, 10.0, 100.0, 1000.0})
+        for (double v : {ten - 0.0001, ten, ten + 0.0001, ten + 0.001, ten + 0.01, ten + 0.1}) {
+            values.push_back(v);
+            values.push_back(-v);
+        }
     for (double v : {0.00005, -0.00005, 0.00004999, 1.23455, 9999.99995, 9999.99994, 123.456789, 0.30000001192092896,
                      static_cast<double>(767.99f), static_cast<double>(1e-7f), -1e-9, 1e4, 1e7, 1e12, 1e13, -5e15,
                      std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
@@ -140,10 +171,10 @@ TEST(TraceWriter, DirectLinesMatchTheJsonPath) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        std::string direct;
+        sim::TraceText direct;
         sim::appendFieldsLine(direct, r.t, r.frame, r.kind, r.fields.data(), r.fields.size());
         const eng::Json event = eng::fieldsEvent(r.t, r.frame, r.kind, r.fields.data(), r.fields.size());
-        EXPECT_EQ(direct, sim::traceLine(sim::roundedNumbers(event)));
+        EXPECT_EQ(direct.str(), sim::traceLine(sim::roundedNumbers(event)));
     }
 }
 
@@ -229,6 +260,10 @@ TEST(TraceWriter, AFailedWriteStopsTheScript) {
     EXPECT_EQ(result.exitStatus, 1);
     ASSERT_FALSE(result.trace.empty());
     EXPECT_LT(result.trace.back()["t"].get<double>(), 3600.0);
+    // Lines reach the file a few kilobytes at a time: the run stops soon after.
+    size_t bytes = 0;
+    for (const eng::Json& event : result.trace) bytes += sim::traceLine(event).size() + 1;
+    EXPECT_LT(bytes, 16u * 1024);
 }
 
 // What the command prints on standard output is checked too.

@@ -58,50 +58,50 @@ eng::Json nodeJson(const eng::Node& node, int parentIndex) {
     return j;
 }
 
-void appendNumbers(std::string& out, std::initializer_list<float> values) {
-    out += '[';
+void appendNumbers(TraceText& out, std::initializer_list<float> values) {
+    out.append('[');
     bool first = true;
     for (float v : values) {
-        if (!first) out += ',';
+        if (!first) out.append(',');
         first = false;
         appendTraceNumber(out, v);
     }
-    out += ']';
+    out.append(']');
 }
 
-void appendBox(std::string& out, const eng::Rect& r) { appendNumbers(out, {r.minX(), r.minY(), r.maxX(), r.maxY()}); }
+void appendBox(TraceText& out, const eng::Rect& r) { appendNumbers(out, {r.minX(), r.minY(), r.maxX(), r.maxY()}); }
 
 // nodeJson's bytes, written directly.
-void appendNode(std::string& out, const eng::Node& node, int parentIndex) {
+void appendNode(TraceText& out, const eng::Node& node, int parentIndex) {
     const NodeRow row = rowOf(node);
-    out += "{\"file\":";
+    out.append("{\"file\":");
     appendTraceText(out, row.file());
-    out += ",\"made\":";
+    out.append(",\"made\":");
     appendTraceText(out, row.made);
-    out += ",\"parent\":";
+    out.append(",\"parent\":");
     appendTraceInteger(out, parentIndex);
-    out += ",\"x\":";
+    out.append(",\"x\":");
     appendTraceNumber(out, row.world.x);
-    out += ",\"y\":";
+    out.append(",\"y\":");
     appendTraceNumber(out, row.world.y);
-    out += ",\"box\":";
+    out.append(",\"box\":");
     appendBox(out, row.box);
-    out += ",\"wbox\":";
+    out.append(",\"wbox\":");
     appendBox(out, row.wbox);
-    out += node.isVisibleInTree() ? ",\"visible\":true" : ",\"visible\":false";
-    out += ",\"opacity\":";
+    out.append(node.isVisibleInTree() ? std::string_view(",\"visible\":true") : std::string_view(",\"visible\":false"));
+    out.append(",\"opacity\":");
     appendTraceInteger(out, node.getOpacity());
-    out += ",\"scale\":";
+    out.append(",\"scale\":");
     appendNumbers(out, {node.getScaleX(), node.getScaleY()});
-    out += ",\"rotation\":";
+    out.append(",\"rotation\":");
     appendTraceNumber(out, node.getRotation());
-    out += ",\"z\":";
+    out.append(",\"z\":");
     appendTraceInteger(out, node.getLocalZOrder());
-    out += ",\"tag\":";
+    out.append(",\"tag\":");
     appendTraceInteger(out, node.getTag());
-    out += ",\"actions\":";
+    out.append(",\"actions\":");
     appendTraceInteger(out, node.getNumberOfRunningActions());
-    out += '}';
+    out.append('}');
 }
 
 // The scene's nodes in drawing order, each with its parent's index (-1 for
@@ -131,30 +131,31 @@ eng::Json dumpFields(eng::Scene* scene) {
     return fields;
 }
 
-void appendDumpNodes(std::string& out, eng::Scene* scene) {
-    out += '[';
+void appendDumpNodes(TraceText& out, eng::Scene* scene) {
+    out.append('[');
     bool first = true;
     forEachNode(scene, [&](const eng::Node& node, int parent) {
-        if (!first) out += ',';
+        if (!first) out.append(',');
         first = false;
         appendNode(out, node, parent);
     });
-    out += ']';
+    out.append(']');
 }
 
 void traceDump() {
     if (!eng::tracing()) return;
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    std::string globals = "{\"whichHero\":";
+    TraceText globals;
+    globals.append("{\"whichHero\":");
     appendTraceInteger(globals, whichHero);
-    globals += ",\"open_check\":";
+    globals.append(",\"open_check\":");
     appendTraceInteger(globals, open_check);
-    globals += '}';
-    std::string nodes;
+    globals.append('}');
+    TraceText nodes;
     appendDumpNodes(nodes, scene);
     const std::string name = scene ? scene->viewName() : "";
-    eng::traceFields("dump", {eng::TraceField::ofText("scene", name), eng::TraceField::ofWritten("globals", globals),
-                              eng::TraceField::ofWritten("nodes", nodes)});
+    eng::traceFields("dump", {eng::TraceField::ofText("scene", name), eng::TraceField::ofWritten("globals", globals.view()),
+                              eng::TraceField::ofWritten("nodes", nodes.view())});
 }
 
 }  // namespace sim

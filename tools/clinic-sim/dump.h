@@ -6,6 +6,7 @@
 
 #include "engine/node.h"
 #include "engine/trace.h"
+#include "tools/clinic-sim/trace_text.h"
 
 namespace sim {
 
@@ -14,7 +15,7 @@ namespace sim {
 eng::Json dumpFields(eng::Scene* scene);
 
 // The nodes of dumpFields(scene) as the trace writes them, appended to out.
-void appendDumpNodes(std::string& out, eng::Scene* scene);
+void appendDumpNodes(TraceText& out, eng::Scene* scene);
 
 // Traces a dump of the director's running scene.
 void traceDump();

@@ -79,8 +79,8 @@ void follow(Session& s, const std::string& file, eng::Vec2 shift, int frames) {
     DrawingOrderCache order;
     const auto touchable = [&](eng::Vec2 p) { return onScreen(s, p + shift); };
     for (int i = 0; i < frames; ++i) {
-        if (eng::Node* node = lowestShownPicture(s.scene(), file, order.showing(s.scene(), file), touchable))
-            s.touchMove(touchPointOf(s.scene(), *node) + shift);
+        const ShownMatch match = lowestShownMatch(s.scene(), file, order.showing(s.scene(), file), touchable);
+        if (match.node) s.touchMove(match.point + shift);
         if (!s.advance()) return;
     }
 }

@@ -15,17 +15,35 @@ bool showsPicture(const eng::Node& node, const std::string& file) {
 
 eng::Node* findPicture(eng::Scene* scene, const std::string& file, int k) {
     if (!scene || k < 1) return nullptr;
+    return findPicture(eng::drawingOrder(scene), file, k);
+}
+
+eng::Node* findPicture(const std::vector<eng::Node*>& order, const std::string& file, int k) {
+    if (k < 1) return nullptr;
     int seen = 0;
-    for (eng::Node* node : eng::drawingOrder(scene))
+    for (eng::Node* node : order)
         if (showsPicture(*node, file) && ++seen == k) return node;
     return nullptr;
 }
 
-eng::Vec2 touchPointOf(eng::Scene* scene, const eng::Node& node) {
-    eng::Vec2 centre = node.getBoundingBox().center();
-    eng::Node* layer = sceneLayer(scene);
-    return layer ? layer->nodeToWorldTransform().apply(centre) : centre;
+namespace {
+
+// The transform from the scene's layer to the screen; nullopt for none.
+std::optional<eng::Affine> layerToScreen(eng::Scene* scene) {
+    const eng::Node* layer = sceneLayer(scene);
+    if (!layer) return std::nullopt;
+    return layer->nodeToWorldTransform();
 }
+
+// touchPointOf with the layer's transform found once for many nodes.
+eng::Vec2 touchPointThrough(const std::optional<eng::Affine>& toScreen, const eng::Node& node) {
+    const eng::Vec2 centre = node.getBoundingBox().center();
+    return toScreen ? toScreen->apply(centre) : centre;
+}
+
+}  // namespace
+
+eng::Vec2 touchPointOf(eng::Scene* scene, const eng::Node& node) { return touchPointThrough(layerToScreen(scene), node); }
 
 eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file) {
     return scene ? lowestShownPicture(scene, file, eng::drawingOrder(scene)) : nullptr;
@@ -33,18 +51,19 @@ eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file) {
 
 eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
                               const std::function<bool(eng::Vec2)>& within) {
-    if (!scene) return nullptr;
-    eng::Node* best = nullptr;
-    float bestY = 0;
+    return lowestShownMatch(scene, file, order, within).node;
+}
+
+ShownMatch lowestShownMatch(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
+                            const std::function<bool(eng::Vec2)>& within) {
+    ShownMatch best;
+    if (!scene) return best;
+    const std::optional<eng::Affine> toScreen = layerToScreen(scene);
     for (eng::Node* node : order) {
         if (!showsPicture(*node, file) || !node->isVisibleInTree()) continue;
-        const eng::Vec2 p = touchPointOf(scene, *node);
+        const eng::Vec2 p = touchPointThrough(toScreen, *node);
         if (within && !within(p)) continue;
-        const float y = p.y;
-        if (!best || y < bestY) {
-            best = node;
-            bestY = y;
-        }
+        if (!best.node || p.y < best.point.y) best = {node, p};
     }
     return best;
 }
@@ -83,11 +102,24 @@ const std::vector<eng::Node*>& DrawingOrderCache::showing(eng::Scene* scene, con
     return showing_;
 }
 
-std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where) {
-    if (!where.isPicture) return where.point;
-    eng::Node* node = findPicture(scene, where.file, where.index);
+namespace {
+
+std::optional<eng::Vec2> pointOf(eng::Scene* scene, const eng::Node* node, const PointSpec& where) {
     if (!node) return std::nullopt;
     return touchPointOf(scene, *node) + where.shift;
+}
+
+}  // namespace
+
+std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where) {
+    if (!where.isPicture) return where.point;
+    return pointOf(scene, findPicture(scene, where.file, where.index), where);
+}
+
+std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where, DrawingOrderCache& order) {
+    if (!where.isPicture) return where.point;
+    if (!scene) return std::nullopt;
+    return pointOf(scene, findPicture(order.of(scene), where.file, where.index), where);
 }
 
 }  // namespace sim

@@ -25,6 +25,8 @@ bool showsPicture(const eng::Node& node, const std::string& file);
 // The K-th (1-based) node in drawing order that shows or was made from FILE,
 // shown or not; nullptr when there are fewer.
 eng::Node* findPicture(eng::Scene* scene, const std::string& file, int k);
+// The same among the nodes of order, the scene's drawing order.
+eng::Node* findPicture(const std::vector<eng::Node*>& order, const std::string& file, int k);
 
 // The lowest shown match on screen (ties: first in drawing order), or nullptr.
 eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file);
@@ -32,6 +34,14 @@ eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file);
 // those whose touch point `within` accepts (when given).
 eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
                               const std::function<bool(eng::Vec2)>& within = nullptr);
+// A match and its touch point (touchPointOf's); node is null for none.
+struct ShownMatch {
+    eng::Node* node = nullptr;
+    eng::Vec2 point;
+};
+// lowestShownPicture(scene, file, order, within) with its touch point.
+ShownMatch lowestShownMatch(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
+                            const std::function<bool(eng::Vec2)>& within = nullptr);
 
 // A scene's drawing order, walked again only when the scene or a tree changed
 // (for a command that looks every frame).
@@ -61,5 +71,8 @@ eng::Vec2 touchPointOf(eng::Scene* scene, const eng::Node& node);
 // A script point resolved now: literal points as written, references through
 // touchPointOf plus their shift; nullopt when the reference finds nothing.
 std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where);
+// The same with the drawing order kept in order between calls (a player that
+// resolves a point every command).
+std::optional<eng::Vec2> resolvePoint(eng::Scene* scene, const PointSpec& where, DrawingOrderCache& order);
 
 }  // namespace sim

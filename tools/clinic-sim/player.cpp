@@ -27,7 +27,7 @@ public:
 private:
     // A point resolved now; a reference that finds nothing is an error event.
     std::optional<eng::Vec2> point(const PointSpec& where, int line) {
-        std::optional<eng::Vec2> p = resolvePoint(s_.scene(), where);
+        std::optional<eng::Vec2> p = resolvePoint(s_.scene(), where, order_);
         if (!p) eng::reportError(at(line) + "no picture " + where.describe());
         return p;
     }
@@ -110,6 +110,8 @@ private:
 
     Session& s_;
     std::string name_;
+    // Walked again only after a tree edit: most commands name a picture.
+    DrawingOrderCache order_;
 };
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "tools/clinic-sim/script.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <sstream>
 
 #include "engine/echo.h"
@@ -16,11 +17,11 @@ constexpr int kMaxPictureIndex = 1000000;
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string quoted(const std::string& word) { return "'" + printable(word) + "'"; }
+std::string quoted(std::string_view word) { return "'" + printable(std::string(word)) + "'"; }
 
-// Splits a line into words; a quoted picture name stays one word. Returns
-// false with problem set for an unterminated quote.
-bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& problem) {
+// Splits a line into words (views of it); a quoted picture name stays one
+// word. Returns false with problem set for an unterminated quote.
+bool splitWords(std::string_view line, std::vector<std::string_view>& words, std::string& problem) {
     size_t i = 0;
     while (i < line.size()) {
         if (isBlank(line[i])) {
@@ -29,7 +30,7 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
         }
         if (line[i] == '#') break;  // a comment runs to the end of the line
         size_t start = i;
-        if (line.compare(i, 2, "@\"") == 0) {
+        if (line.substr(i, 2) == "@\"") {
             size_t close = line.find('"', i + 2);
             if (close == std::string::npos) {
                 problem = "unterminated quote in " + quoted(line.substr(start));
@@ -44,8 +45,8 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
 }
 
 // "@FILE[#K][+DX,DY]" without its '@'.
-bool parsePictureRef(const std::string& word, PointSpec& out, bool& hasIndex, std::string& problem) {
-    const std::string body = word.substr(1);
+bool parsePictureRef(std::string_view word, PointSpec& out, bool& hasIndex, std::string& problem) {
+    const std::string_view body = word.substr(1);
     auto fail = [&](const std::string& why) {
         problem = "bad picture reference " + quoted(word) + ": " + why;
         return false;
@@ -54,12 +55,12 @@ bool parsePictureRef(const std::string& word, PointSpec& out, bool& hasIndex, st
     if (!body.empty() && body[0] == '"') {
         size_t close = body.find('"', 1);
         if (close == std::string::npos) return fail("unterminated quote");
-        out.file = body.substr(1, close - 1);
+        out.file.assign(body.substr(1, close - 1));
         i = close + 1;
     } else {
         i = body.find_first_of("#+");
         if (i == std::string::npos) i = body.size();
-        out.file = body.substr(0, i);
+        out.file.assign(body.substr(0, i));
     }
     if (out.file.empty()) return fail("no file name");
     out.isPicture = true;
@@ -67,15 +68,16 @@ bool parsePictureRef(const std::string& word, PointSpec& out, bool& hasIndex, st
     if (i < body.size() && body[i] == '#') {
         size_t start = ++i;
         while (i < body.size() && isDigit(body[i])) ++i;
-        std::string digits = body.substr(start, i - start);
+        const std::string_view digits = body.substr(start, i - start);
         if (digits.empty() || digits.size() > 7) return fail("the index after '#' is a number from 1");
-        long k = std::strtol(digits.c_str(), nullptr, 10);
+        long k = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), k);
         if (k < 1 || k > kMaxPictureIndex) return fail("the index after '#' is a number from 1");
         out.index = static_cast<int>(k);
         hasIndex = true;
     }
     if (i < body.size() && body[i] == '+') {
-        std::string shift = body.substr(i + 1);
+        const std::string_view shift = body.substr(i + 1);
         size_t comma = shift.find(',');
         double dx = 0, dy = 0;
         if (comma == std::string::npos || !parseNumber(shift.substr(0, comma), dx) ||
@@ -96,8 +98,14 @@ struct Syntax {
     std::vector<Option> options;  // options the command accepts
 };
 
-const std::map<std::string, Syntax>& commandTable() {
-    static const std::map<std::string, Syntax> table = {
+struct NamedSyntax {
+    const char* name;
+    Syntax syntax;
+};
+
+// Looked through in order: fourteen short names.
+const std::vector<NamedSyntax>& commandTable() {
+    static const std::vector<NamedSyntax> table = {
         {"wait", {CommandKind::Wait, 0, {}}},
         {"tap", {CommandKind::Tap, 1, {}}},
         {"down", {CommandKind::Down, 1, {}}},
@@ -119,12 +127,12 @@ const std::map<std::string, Syntax>& commandTable() {
 // Reads the words of one line after its command word.
 class LineParser {
 public:
-    LineParser(const std::vector<std::string>& words, std::string& problem)
+    LineParser(const std::vector<std::string_view>& words, std::string& problem)
         : words_(words), problem_(problem) {}
 
     bool atEnd() const { return pos_ >= words_.size(); }
-    const std::string& peek() const { return words_[pos_]; }
-    const std::string& next() { return words_[pos_++]; }
+    std::string_view peek() const { return words_[pos_]; }
+    std::string_view next() { return words_[pos_++]; }
 
     bool fail(const std::string& why) {
         problem_ = why;
@@ -134,20 +142,20 @@ public:
     bool point(const std::string& command, PointSpec& out, bool& hasIndex) {
         hasIndex = false;
         if (atEnd()) return fail(command + " needs a point (X Y or @FILE)");
-        const std::string& first = next();
+        const std::string_view first = next();
         if (first[0] == '@') return parsePictureRef(first, out, hasIndex, problem_);
         double x = 0, y = 0;
         if (!parseNumber(first, x)) return fail("bad number " + quoted(first));
         if (atEnd()) return fail("bad point " + quoted(first) + ": expected X Y");
-        const std::string& second = next();
+        const std::string_view second = next();
         if (!parseNumber(second, y)) return fail("bad number " + quoted(second));
         out.point = {static_cast<float>(x), static_cast<float>(y)};
         return true;
     }
 
-    bool seconds(const std::string& keyword, double& out) {
-        if (atEnd()) return fail(keyword + " needs a time in seconds");
-        const std::string& word = next();
+    bool seconds(std::string_view keyword, double& out) {
+        if (atEnd()) return fail(std::string(keyword) + " needs a time in seconds");
+        const std::string_view word = next();
         if (!parseNumber(word, out)) return fail("bad number " + quoted(word));
         if (out < 0 || out > kMaxScriptSeconds)
             return fail("time out of range " + quoted(word) + " (0 to 86400 seconds)");
@@ -160,9 +168,9 @@ public:
     }
 
 private:
-    const std::vector<std::string>& words_;
+    const std::vector<std::string_view>& words_;
     std::string& problem_;
-    size_t pos_ = 0;
+    size_t pos_ = 1;  // after the command word
 };
 
 const char* optionWord(Option o) {
@@ -175,16 +183,16 @@ const char* optionWord(Option o) {
 }
 
 bool parseOptions(LineParser& p, const std::string& name, const Syntax& syntax, Command& cmd) {
-    std::vector<Option> seen;
+    unsigned seen = 0;  // a bit an option
     while (!p.atEnd()) {
-        const std::string word = p.next();
+        const std::string_view word = p.next();
         const Option* match = nullptr;
         for (const Option& o : syntax.options)
             if (word == optionWord(o)) match = &o;
         if (!match) return p.fail("unexpected " + quoted(word));
-        for (Option s : seen)
-            if (s == *match) return p.fail("'" + word + "' given twice");
-        seen.push_back(*match);
+        const unsigned bit = 1u << static_cast<unsigned>(*match);
+        if (seen & bit) return p.fail("'" + std::string(word) + "' given twice");
+        seen |= bit;
         if (*match == Option::By) {
             PointSpec sensor;
             bool hasIndex = false;
@@ -206,14 +214,14 @@ bool parseArguments(LineParser& p, const std::string& name, const Syntax& syntax
             return p.seconds(name, cmd.seconds) && p.noMore();
         case CommandKind::Seed: {
             if (p.atEnd()) return p.fail("seed needs a number");
-            const std::string& word = p.next();
+            const std::string_view word = p.next();
             if (!parseUnsigned32(word, cmd.seed))
                 return p.fail("bad seed " + quoted(word) + " (a whole number 0 to 4294967295)");
             return p.noMore();
         }
         case CommandKind::KeyBack: {
             if (p.atEnd()) return p.fail("key needs a key name (back)");
-            const std::string& word = p.next();
+            const std::string_view word = p.next();
             if (word != "back") return p.fail("unknown key " + quoted(word) + " (only back)");
             return p.noMore();
         }
@@ -233,19 +241,18 @@ bool parseArguments(LineParser& p, const std::string& name, const Syntax& syntax
     return parseOptions(p, name, syntax, cmd);
 }
 
-bool parseLine(const std::vector<std::string>& words, Command& cmd, std::string& problem) {
-    const auto& table = commandTable();
-    auto it = table.find(words[0]);
+bool parseLine(const std::vector<std::string_view>& words, Command& cmd, std::string& problem) {
+    const std::vector<NamedSyntax>& table = commandTable();
+    auto it = std::find_if(table.begin(), table.end(), [&](const NamedSyntax& s) { return words[0] == s.name; });
     if (it == table.end()) {
         problem = "unknown command " + quoted(words[0]);
         return false;
     }
-    cmd.kind = it->second.kind;
+    cmd.kind = it->syntax.kind;
     cmd.seconds = cmd.kind == CommandKind::Wait ? 0 : kDefaultMoveSeconds;
     cmd.forSeconds = cmd.kind == CommandKind::Follow ? kDefaultFollowSeconds : kDefaultRubSeconds;
-    std::vector<std::string> rest(words.begin() + 1, words.end());
-    LineParser p(rest, problem);
-    return parseArguments(p, it->first, it->second, cmd);
+    LineParser p(words, problem);
+    return parseArguments(p, it->name, it->syntax, cmd);
 }
 
 }  // namespace
@@ -255,7 +262,7 @@ std::string PointSpec::describe() const {
     return printable(file, 120) + "#" + std::to_string(index);
 }
 
-bool parseNumber(const std::string& text, double& out) {
+bool parseNumber(std::string_view text, double& out) {
     size_t i = 0, n = text.size();
     if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     size_t digits = 0;
@@ -273,18 +280,24 @@ bool parseNumber(const std::string& text, double& out) {
         if (expDigits == 0) return false;
     }
     if (i != n) return false;
-    double v = std::strtod(text.c_str(), nullptr);
+    double v = 0;
+    // The syntax is checked above; from_chars rounds as strtod does, only
+    // faster. strtod keeps what it leaves (a leading '+', underflow).
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    const std::from_chars_result read = std::from_chars(first, text.data() + n, v);
+    if (read.ec != std::errc() || read.ptr != text.data() + n) v = std::strtod(std::string(text).c_str(), nullptr);
     // Points become floats: keep them well inside the float range.
     if (!std::isfinite(v) || std::fabs(v) > 1e30) return false;
     out = v;
     return true;
 }
 
-bool parseUnsigned32(const std::string& text, uint32_t& out) {
+bool parseUnsigned32(std::string_view text, uint32_t& out) {
     if (text.empty() || text.size() > 10) return false;
     for (char c : text)
         if (!isDigit(c)) return false;
-    unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+    unsigned long long v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
     if (v > 0xFFFFFFFFull) return false;
     out = static_cast<uint32_t>(v);
     return true;
@@ -300,15 +313,15 @@ bool ScriptReader::next(Command& out) {
         ++lineNumber_;
         // Editors may start a UTF-8 file with a byte order mark.
         if (lineNumber_ == 1 && line_.compare(0, 3, "\xEF\xBB\xBF") == 0) line_.erase(0, 3);
-        std::vector<std::string> words;
+        words_.clear();
         std::string problem;
         out = Command();
         out.line = lineNumber_;
-        if (!splitWords(line_, words, problem) || (!words.empty() && !parseLine(words, out, problem))) {
+        if (!splitWords(line_, words_, problem) || (!words_.empty() && !parseLine(words_, out, problem))) {
             error_ = printable(name_, name_.size()) + ":" + std::to_string(lineNumber_) + ": " + problem;
             return false;
         }
-        if (!words.empty()) return true;
+        if (!words_.empty()) return true;
     }
     return false;
 }

@@ -18,6 +18,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -78,6 +79,7 @@ private:
     std::istream& in_;
     std::string name_;
     std::string line_, error_;
+    std::vector<std::string_view> words_;  // of line_, kept for its room
     int lineNumber_ = 0;
 };
 
@@ -91,9 +93,9 @@ bool parseScript(const std::string& text, const std::string& name, Script& out, 
 
 // Number syntax shared with the command line: optional sign, digits with an
 // optional fraction, optional exponent; finite. No hex, no inf/nan, no spaces.
-bool parseNumber(const std::string& text, double& out);
+bool parseNumber(std::string_view text, double& out);
 // A whole number 0..4294967295, digits only.
-bool parseUnsigned32(const std::string& text, uint32_t& out);
+bool parseUnsigned32(std::string_view text, uint32_t& out);
 // A word made safe for a one-line message: non-printable bytes become '?',
 // words longer than maxLength are cut as eng::echoed cuts them.
 std::string printable(const std::string& text, size_t maxLength = 60);

@@ -4,7 +4,7 @@
 // prints. Held to the library's bytes by a test over whole ranges.
 #pragma once
 
-#include <string>
+#include "tools/clinic-sim/trace_text.h"
 
 namespace sim {
 
@@ -14,6 +14,6 @@ constexpr double kFastNumberLimit = 10000;
 // Appends v rounded to 4 decimals as the JSON library writes the rounded
 // value ("12.0", "-0.25", "0.0001"); false (nothing written) when |v| is not
 // below kFastNumberLimit or v is not finite.
-bool appendRoundedNumber(std::string& out, double v);
+bool appendRoundedNumber(TraceText& out, double v);
 
 }  // namespace sim

@@ -21,11 +21,23 @@ double rounded(double v) {
 }
 
 template <class Integer>
-void appendInteger(std::string& out, Integer v) {
-    char text[24];
-    const auto written = std::to_chars(text, text + sizeof text, v);
-    out.append(text, written.ptr);
+void appendInteger(TraceText& out, Integer v) {
+    constexpr size_t kLongest = 20;  // digits of 2^64, or a sign and those of 2^63
+    char* room = out.room(kLongest);
+    out.commit(std::to_chars(room, room + kLongest, v).ptr);
 }
+
+// Bytes a JSON text cannot hold as they are (controls, quote, backslash) and
+// those of non-ASCII characters, which may be invalid UTF-8.
+constexpr bool needsEscape(unsigned char byte) { return byte < 0x20 || byte > 0x7f || byte == '"' || byte == '\\'; }
+
+struct EscapeTable {
+    bool needs[256] = {};
+    constexpr EscapeTable() {
+        for (int b = 0; b < 256; ++b) needs[b] = needsEscape(static_cast<unsigned char>(b));
+    }
+};
+constexpr EscapeTable kEscape;
 
 }  // namespace
 
@@ -75,83 +87,94 @@ void appendShortest(std::string& out, double v) {
     }
 }
 
-void appendTraceNumber(std::string& out, double v) {
+void appendTraceNumber(TraceText& out, double v) {
     if (appendRoundedNumber(out, v)) return;
     v = rounded(v);
     if (!std::isfinite(v)) {
-        out += "null";
+        out.append("null");
         return;
     }
     // Beyond the rounded range the shortest digits and the JSON library's
     // can differ in the last place: there the library writes them itself.
-    if (std::fabs(v) > 1e12) out += eng::Json(v).dump();
-    else appendShortest(out, v);
-}
-
-void appendTraceInteger(std::string& out, int64_t v) { appendInteger(out, v); }
-
-// Plain printable ASCII needs no escaping; anything else is escaped (and
-// invalid UTF-8 replaced) by the JSON library itself.
-void appendTraceText(std::string& out, std::string_view text) {
-    bool plain = true;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte > 0x7f || c == '"' || c == '\\') {
-            plain = false;
-            break;
-        }
-    }
-    if (!plain) {
-        out += eng::Json(std::string(text)).dump(-1, ' ', false, eng::Json::error_handler_t::replace);
+    if (std::fabs(v) > 1e12) {
+        out.append(eng::Json(v).dump());
         return;
     }
-    out += '"';
-    out.append(text.data(), text.size());
-    out += '"';
+    std::string shortest;
+    appendShortest(shortest, v);
+    out.append(shortest);
+}
+
+void appendTraceInteger(TraceText& out, int64_t v) { appendInteger(out, v); }
+
+namespace {
+
+// Escapes text (and replaces invalid UTF-8) as the JSON library does.
+[[gnu::noinline]] void appendEscapedText(TraceText& out, std::string_view text) {
+    out.append(eng::Json(std::string(text)).dump(-1, ' ', false, eng::Json::error_handler_t::replace));
+}
+
+}  // namespace
+
+// Plain printable ASCII needs no escaping; anything else is escaped by the
+// JSON library itself (out of line, so that the plain copy inlines).
+void appendTraceText(TraceText& out, std::string_view text) {
+    // Checked as it is copied: the copy is simply not kept when a byte needs escaping.
+    char* p = out.room(text.size() + 2);
+    *p++ = '"';
+    for (const char c : text) {
+        if (kEscape.needs[static_cast<unsigned char>(c)]) {
+            appendEscapedText(out, text);
+            return;
+        }
+        *p++ = c;
+    }
+    *p++ = '"';
+    out.commit(p);
 }
 
 namespace {
 
-void appendValue(std::string& out, const eng::TraceField& field) {
+void appendValue(TraceText& out, const eng::TraceField& field) {
     using Kind = eng::TraceField::Kind;
     switch (field.kind) {
     case Kind::Text: appendTraceText(out, field.text); return;
     case Kind::Number: appendTraceNumber(out, field.number); return;
     case Kind::Integer: appendInteger(out, field.integer); return;
     case Kind::Unsigned: appendInteger(out, field.count); return;
-    case Kind::Flag: out += field.flag ? "true" : "false"; return;
+    case Kind::Flag: out.append(field.flag ? std::string_view("true") : std::string_view("false")); return;
     case Kind::Texts:
-        out += '[';
+        out.append('[');
         if (field.texts)
             for (size_t i = 0; i < field.texts->size(); ++i) {
-                if (i) out += ',';
+                if (i) out.append(',');
                 appendTraceText(out, (*field.texts)[i]);
             }
-        out += ']';
+        out.append(']');
         return;
-    case Kind::Written: out.append(field.text.data(), field.text.size()); return;
+    case Kind::Written: out.append(field.text); return;
     case Kind::Null: break;
     }
-    out += "null";
+    out.append("null");
 }
 
 }  // namespace
 
-void appendFieldsLine(std::string& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
+void appendFieldsLine(TraceText& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
                       size_t count) {
-    out += "{\"t\":";
+    out.append("{\"t\":");
     appendTraceNumber(out, t);
-    out += ",\"f\":";
+    out.append(",\"f\":");
     appendInteger(out, frame);
-    out += ",\"ev\":";
+    out.append(",\"ev\":");
     appendTraceText(out, kind);
     for (size_t i = 0; i < count; ++i) {
-        out += ',';
+        out.append(',');
         appendTraceText(out, fields[i].key);
-        out += ':';
+        out.append(':');
         appendValue(out, fields[i]);
     }
-    out += '}';
+    out.append('}');
 }
 
 eng::Json roundedNumbers(const eng::Json& value) {
@@ -173,6 +196,14 @@ std::string traceLine(const eng::Json& event) {
     return event.dump(-1, ' ', false, eng::Json::error_handler_t::replace);
 }
 
+namespace {
+
+// About what the file's own buffer holds: the run still stops a few
+// kilobytes of trace after a write fails.
+constexpr size_t kFileBatchBytes = 4096;
+
+}  // namespace
+
 TraceWriter::~TraceWriter() { close(); }
 
 bool TraceWriter::open(const std::string& path, std::string& error) {
@@ -182,6 +213,7 @@ bool TraceWriter::open(const std::string& path, std::string& error) {
         error = failure();
         return false;
     }
+    batchBytes_ = path == "-" ? 0 : kFileBatchBytes;
     return true;
 }
 
@@ -201,9 +233,8 @@ void TraceWriter::write(const eng::Json& event) {
         if (errors_++ == 0) firstError_ = lastError_;
     }
     if (file_.isOpen()) {
-        std::string line = traceLine(stable);
-        line += '\n';
-        file_.write(line);
+        pending_.append(traceLine(stable));
+        linePending();
     }
     if (keep_) events_.push_back(std::move(stable));
 }
@@ -215,12 +246,24 @@ void TraceWriter::writeFields(double t, uint64_t frame, const char* kind, const 
         return;
     }
     if (!file_.isOpen()) return;
-    line_.clear();
-    appendFieldsLine(line_, t, frame, kind, fields, count);
-    line_ += '\n';
-    file_.write(line_);
+    appendFieldsLine(pending_, t, frame, kind, fields, count);
+    linePending();
 }
 
-bool TraceWriter::close() { return file_.close(); }
+void TraceWriter::linePending() {
+    pending_.append('\n');
+    if (pending_.size() >= batchBytes_) writePending();
+}
+
+void TraceWriter::writePending() {
+    if (pending_.size() > 0) file_.write(pending_.view());
+    pending_.clear();
+}
+
+bool TraceWriter::close() {
+    if (file_.isOpen()) writePending();
+    pending_.clear();
+    return file_.close();
+}
 
 }  // namespace sim

@@ -8,6 +8,7 @@
 
 #include "engine/output_file.h"
 #include "engine/trace.h"
+#include "tools/clinic-sim/trace_text.h"
 
 namespace sim {
 
@@ -30,7 +31,8 @@ public:
                      size_t count) override;
     // Nothing but errors is wanted when the events are neither kept nor written.
     bool recording() const override { return keep_ || file_.isOpen(); }
-    // Flushes and closes the file; false when it, or any write before, failed.
+    // Writes what is pending, flushes and closes the file; false when it, or
+    // any write before, failed.
     bool close();
     // Whether a write failed: the run should end, the trace is not whole.
     bool failed() const { return file_.failed(); }
@@ -50,7 +52,13 @@ private:
     std::vector<eng::Json> events_;
     int errors_ = 0;
     std::string firstError_, lastError_;
-    std::string line_;  // reused by writeFields
+    // Lines not yet handed to the file: a file gets them a few kilobytes at
+    // a time (one checked write for dozens of lines), standard output each
+    // line as it comes.
+    void linePending();
+    void writePending();
+    TraceText pending_;
+    size_t batchBytes_ = 0;
 };
 
 // A copy of value with every floating-point number rounded to 4 decimals
@@ -58,9 +66,9 @@ private:
 eng::Json roundedNumbers(const eng::Json& value);
 
 // A number and a text as the trace writes them (the JSON path's bytes).
-void appendTraceNumber(std::string& out, double v);
-void appendTraceInteger(std::string& out, int64_t v);
-void appendTraceText(std::string& out, std::string_view text);
+void appendTraceNumber(TraceText& out, double v);
+void appendTraceInteger(TraceText& out, int64_t v);
+void appendTraceText(TraceText& out, std::string_view text);
 
 // The event as its trace line (no newline); invalid UTF-8 is replaced.
 std::string traceLine(const eng::Json& event);
@@ -71,7 +79,7 @@ void appendShortest(std::string& out, double v);
 
 // The line traceLine(roundedNumbers(fieldsEvent(...))) gives, appended to out
 // without building JSON.
-void appendFieldsLine(std::string& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
+void appendFieldsLine(TraceText& out, double t, uint64_t frame, const char* kind, const eng::TraceField* fields,
                       size_t count);
 
 }  // namespace sim
