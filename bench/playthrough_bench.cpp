@@ -167,10 +167,9 @@ BENCHMARK_CAPTURE(BM_StoryTypingFrame, no_trace, false)
 
 // --- as processes ----------------------------------------------------------------------
 
-// Runs clinic-sim with args (standard output and errors dropped); its exit status.
-int runProgram(const std::vector<std::string>& args) {
+// Runs PROGRAM with args (standard output and errors dropped); its exit status.
+int runProgram(std::string program, const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    std::string program = CLINIC_SIM_PROGRAM;
     argv.push_back(program.data());
     std::vector<std::string> own = args;
     for (std::string& a : own) argv.push_back(a.data());
@@ -199,9 +198,16 @@ std::vector<std::string> processArgs(const Walkthrough& w) {
 // `clinic-sim --seconds 0`: loading, linking and launching, no frame.
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state)
-        if (runProgram({"--seconds", "0"}) != 0) state.SkipWithError("clinic-sim failed");
+        if (runProgram(CLINIC_SIM_PROGRAM, {"--seconds", "0"}) != 0) state.SkipWithError("clinic-sim failed");
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
+
+// A process that does nothing, linked as clinic-sim is: the floor of a start-up.
+void BM_FloorProcess(benchmark::State& state) {
+    for (auto _ : state)
+        if (runProgram(EMPTY_PROCESS_PROGRAM, {}) != 0) state.SkipWithError("the empty process failed");
+}
+BENCHMARK(BM_FloorProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
 // The ten walkthroughs as ten clinic-sim processes one after another, each
 // writing its trace to a file.
@@ -211,7 +217,7 @@ void BM_WalkthroughProcesses(benchmark::State& state) {
     uint64_t played = 0;
     for (auto _ : state) {
         for (const Walkthrough& w : walkthroughs())
-            if (runProgram(processArgs(w)) != 0) state.SkipWithError(("clinic-sim failed on " + w.area).c_str());
+            if (runProgram(CLINIC_SIM_PROGRAM, processArgs(w)) != 0) state.SkipWithError(("clinic-sim failed on " + w.area).c_str());
         played += frames;
     }
     report(state, played);
