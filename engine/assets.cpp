@@ -227,6 +227,7 @@ bool AssetCatalog::load(const std::string& dir) {
 // that has a problem, since a catalog of a thousand lines is read at every
 // launch.
 void AssetCatalog::readCatalog(const std::string& name, const std::string& text) {
+    givenSizes_.clear();
     const std::string_view all(text);
     int number = 0;
     for (size_t begin = 0; begin < all.size();) {
@@ -297,12 +298,25 @@ std::optional<Size> AssetCatalog::lookup(const std::string& file) {
 }
 
 Size AssetCatalog::pictureSize(const std::string& file) {
+    const auto given = givenSizes_.find(file);
+    if (given != givenSizes_.end()) return given->second;
+    const Size size = settlePictureSize(file);
+    givenSizes_.emplace(file, size);
+    return size;
+}
+
+Size AssetCatalog::settlePictureSize(const std::string& file) {
     if (const auto size = lookup(file)) return *size;
     // A bad file was reported when its header was read: it is not also missing.
     const bool reportedAsBad = !file.empty() && header(file) != nullptr;
     if (!reportedAsBad && reportedMissing_.insert(file).second)
         reportProblem("missing picture: " + (file.empty() ? std::string("(no file name)") : echoed(file)));
     return Size(kPlaceholderSize, kPlaceholderSize);
+}
+
+void AssetCatalog::addEntry(const std::string& file, Size size) {
+    catalog_[file] = size;
+    givenSizes_.clear();
 }
 
 bool AssetCatalog::decodable(const std::string& file) {
@@ -364,6 +378,7 @@ void AssetCatalog::reportProblem(const std::string& text) {
 
 void AssetCatalog::forgetReports() {
     pngCache_.clear();
+    givenSizes_.clear();
     reportedMissing_.clear();
     reportedUndecodable_.clear();
 }

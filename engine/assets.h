@@ -5,7 +5,6 @@
 // the file and a small placeholder size (strict runs fail on the error).
 #pragma once
 
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -78,7 +77,7 @@ public:
     // Full path in the asset folder (for backends and the file utility).
     std::string fullPath(const std::string& file) const;
     bool exists(const std::string& file) const;
-    void addEntry(const std::string& file, Size size) { catalog_[file] = size; }
+    void addEntry(const std::string& file, Size size);
     // Reports a problem with an asset file (one error line); counted, so a
     // run can tell asset errors from others.
     void reportProblem(const std::string& text);
@@ -90,10 +89,15 @@ public:
 
 private:
     const PngHeader* header(const std::string& file);  // null when there is no such file
+    Size settlePictureSize(const std::string& file);  // pictureSize without the memo
 
     std::string dir_;
     std::unordered_map<std::string, Size> catalog_;
-    std::map<std::string, std::optional<PngHeader>> pngCache_;
+    std::unordered_map<std::string, std::optional<PngHeader>> pngCache_;
+    // pictureSize answers already given (errors reported): a frame animation
+    // asks for the same few pictures at every frame change. Emptied whenever
+    // the catalog changes or the reports are forgotten.
+    std::unordered_map<std::string, Size> givenSizes_;
     std::set<std::string> reportedMissing_;
     std::set<std::string> reportedUndecodable_;
     int problems_ = 0;
