@@ -25,11 +25,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+// A plain loop: find_first_not_of searches the set once a character.
 std::string_view trimSpaces(std::string_view s) {
-    const size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    const size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
 }
 
 // The tab-separated fields of a line, as views into it; false when there are
@@ -48,12 +50,13 @@ bool splitThreeFields(std::string_view line, std::string_view (&fields)[3]) {
 // A positive, finite number written in full ("120", "64.5").
 std::optional<float> parseDimension(std::string_view text) {
     const std::string_view digits = trimSpaces(text);
-    // Most sizes are short whole numbers: read those without the C library.
-    if (!digits.empty() && digits.size() <= 6 && digits[0] != '0' &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    // Most sizes are short whole numbers: read those in one pass without the C library.
+    if (!digits.empty() && digits.size() <= 6 && digits[0] != '0') {
         int whole = 0;
-        for (char c : digits) whole = whole * 10 + (c - '0');
-        return static_cast<float>(whole);
+        size_t read = 0;
+        for (; read < digits.size() && digits[read] >= '0' && digits[read] <= '9'; ++read)
+            whole = whole * 10 + (digits[read] - '0');
+        if (read == digits.size()) return static_cast<float>(whole);
     }
     const std::string t(digits);
     if (t.empty()) return std::nullopt;
@@ -211,13 +214,13 @@ bool AssetCatalog::load(const std::string& dir) {
     bool mainRead = false;
     if (mainPresent) {
         const std::optional<std::string> text = readWholeFile(fullPath(kMainCatalog));
-        if (text) readCatalog(kMainCatalog, *text);
+        if (text) readCatalog(kMainCatalog, std::move(*text));
         else reportProblem(std::string(kMainCatalog) + ": cannot read the file");
         mainRead = text.has_value();
     }
     for (const std::string& name : fragments) {
         const std::optional<std::string> text = readWholeFile(fullPath(name));
-        if (text) readCatalog(name, *text);
+        if (text) readCatalog(name, std::move(*text));
         else reportProblem(echoed(name) + ": cannot read the file");
     }
     return mainRead;
@@ -226,9 +229,9 @@ bool AssetCatalog::load(const std::string& dir) {
 // Read in place, line by line: the message prefix is made only for a line
 // that has a problem, since a catalog of a thousand lines is read at every
 // launch.
-void AssetCatalog::readCatalog(const std::string& name, const std::string& text) {
+void AssetCatalog::readCatalog(const std::string& name, std::string text) {
     givenSizes_.clear();
-    const std::string_view all(text);
+    const std::string_view all(texts_.emplace_back(std::move(text)));
     int number = 0;
     for (size_t begin = 0; begin < all.size();) {
         const size_t newline = all.find('\n', begin);
@@ -245,7 +248,7 @@ void AssetCatalog::readCatalog(const std::string& name, const std::string& text)
             reportProblem(where() + "expected file<TAB>width<TAB>height");
             continue;
         }
-        const std::string file(fields[0]);
+        const std::string_view file = fields[0];
         if (file.empty()) {
             reportProblem(where() + "empty file name");
             continue;
@@ -253,13 +256,13 @@ void AssetCatalog::readCatalog(const std::string& name, const std::string& text)
         const auto width = parseDimension(fields[1]), height = parseDimension(fields[2]);
         if (!width || !height) {
             reportProblem(where() + "bad size '" + echoed(std::string(fields[1]), 40) + "' x '" +
-                          echoed(std::string(fields[2]), 40) + "' for " + echoed(file));
+                          echoed(std::string(fields[2]), 40) + "' for " + echoed(std::string(file)));
             continue;
         }
         const Size size(*width, *height);
         const auto [known, added] = catalog_.emplace(file, size);
         if (!added && !(known->second == size))
-            reportProblem(where() + echoed(file) + " listed again as " + formatSize(size) + ", keeping " +
+            reportProblem(where() + echoed(std::string(file)) + " listed again as " + formatSize(size) + ", keeping " +
                           formatSize(known->second));
     }
 }
@@ -315,7 +318,9 @@ Size AssetCatalog::settlePictureSize(const std::string& file) {
 }
 
 void AssetCatalog::addEntry(const std::string& file, Size size) {
-    catalog_[file] = size;
+    const auto known = catalog_.find(file);
+    if (known != catalog_.end()) known->second = size;
+    else catalog_.emplace(texts_.emplace_back(file), size);
     givenSizes_.clear();
 }
 
@@ -385,7 +390,9 @@ void AssetCatalog::forgetReports() {
 
 void AssetCatalog::clear() {
     dir_.clear();
-    catalog_.clear();
+    catalog_ = decltype(catalog_)(&arena_);  // holds nothing in the arena any more
+    arena_.release();
+    texts_.clear();
     problems_ = 0;
     forgetReports();
 }

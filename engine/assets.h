@@ -5,9 +5,12 @@
 // the file and a small placeholder size (strict runs fail on the error).
 #pragma once
 
+#include <deque>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -59,7 +62,7 @@ public:
     // read is reported by name. Returns false if pictures.tsv cannot be read.
     bool load(const std::string& dir);
     // Reads catalog lines from TEXT as if from the catalog file NAME.
-    void readCatalog(const std::string& name, const std::string& text);
+    void readCatalog(const std::string& name, std::string text);
     const std::string& directory() const { return dir_; }
     // Size of a picture: PNG header if the file exists and is whole, else the
     // catalog entry, else nullopt. A bad picture file is reported once and
@@ -92,7 +95,14 @@ private:
     Size settlePictureSize(const std::string& file);  // pictureSize without the memo
 
     std::string dir_;
-    std::unordered_map<std::string, Size> catalog_;
+    // Catalog names are views into the catalog texts, kept whole: a thousand
+    // names are not copied one by one at every launch. A deque keeps each
+    // text where it is as more are added.
+    std::deque<std::string> texts_;
+    // The entries' nodes come from one arena, given back whole by clear():
+    // a launch reads about a thousand of them.
+    std::pmr::monotonic_buffer_resource arena_;
+    std::pmr::unordered_map<std::string_view, Size> catalog_{&arena_};
     std::unordered_map<std::string, std::optional<PngHeader>> pngCache_;
     // pictureSize answers already given (errors reported): a frame animation
     // asks for the same few pictures at every frame change. Emptied whenever
