@@ -1,13 +1,16 @@
 // Picture catalog: catalog files, PNG headers and the placeholder for unknown pictures.
 #include "engine/assets.h"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -76,14 +79,24 @@ bool isFragmentName(const std::string& name) {
     return name.size() > 13 && name.compare(0, 9, "pictures-") == 0 && name.compare(name.size() - 4, 4, ".tsv") == 0;
 }
 
-// The area fragments in name order; error set when the folder cannot be listed.
+// The area fragments in name order; error set when the folder cannot be
+// listed. Read with the C library: a directory_iterator builds and splits a
+// path for every entry, a tenth of a launch.
 std::vector<std::string> fragmentFiles(const std::string& dir, std::error_code& error) {
     std::vector<std::string> fragments;
-    fs::directory_iterator it(dir, error), end;
-    for (; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(dir.c_str()), closedir);
+    if (!folder) {
+        error.assign(errno, std::generic_category());
+        return fragments;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(folder.get());
+        if (!entry) break;
+        const std::string name = entry->d_name;
         if (isFragmentName(name)) fragments.push_back(name);
     }
+    if (errno != 0) error.assign(errno, std::generic_category());
     std::sort(fragments.begin(), fragments.end());
     return fragments;
 }
@@ -93,24 +106,26 @@ std::vector<std::string> fragmentFiles(const std::string& dir, std::error_code& 
 std::optional<std::string> readWholeFile(const std::string& path, uintmax_t limit, bool& tooLarge) {
     tooLarge = false;
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    const uintmax_t size = fs::file_size(path, ec);
+    const fs::path where(path);  // split once for both questions
+    if (!fs::is_regular_file(where, ec)) return std::nullopt;
+    const uintmax_t size = fs::file_size(where, ec);
     if (!ec && size > limit) {
         tooLarge = true;
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
+    // The C library's stream: a file stream's set-up costs more than reading a catalog.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!in) return std::nullopt;
     std::string data;
     char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        data.append(buffer, static_cast<size_t>(in.gcount()));
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) {
+        data.append(buffer, got);
         if (data.size() > limit) {
             tooLarge = true;
             return std::nullopt;
         }
     }
-    if (in.bad()) return std::nullopt;
+    if (std::ferror(in.get())) return std::nullopt;
     return data;
 }
 
