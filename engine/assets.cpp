@@ -2,6 +2,7 @@
 #include "engine/assets.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,9 +10,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/echo.h"
@@ -24,9 +25,12 @@
 
 namespace eng {
 
-namespace fs = std::filesystem;
-
 namespace {
+
+// Whether PATH names a file (of any kind), and what it is. Asked of the C
+// library: a std::filesystem::path splits the name into parts first, which
+// costs more than the question, and each picture is asked about once a run.
+bool fileStatus(const std::string& path, struct stat& status) { return ::stat(path.c_str(), &status) == 0; }
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
@@ -105,11 +109,9 @@ std::vector<std::string> fragmentFiles(const std::string& dir, std::error_code& 
 // failing disk) or is larger than limit.
 std::optional<std::string> readWholeFile(const std::string& path, uintmax_t limit, bool& tooLarge) {
     tooLarge = false;
-    std::error_code ec;
-    const fs::path where(path);  // split once for both questions
-    if (!fs::is_regular_file(where, ec)) return std::nullopt;
-    const uintmax_t size = fs::file_size(where, ec);
-    if (!ec && size > limit) {
+    struct stat status;
+    if (!fileStatus(path, status) || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (static_cast<uintmax_t>(status.st_size) > limit) {
         tooLarge = true;
         return std::nullopt;
     }
@@ -224,8 +226,8 @@ bool AssetCatalog::load(const std::string& dir) {
         reportProblem("cannot read the asset folder " + echoed(dir) + " (" + listError.message() + ")");
         return false;
     }
-    std::error_code ec;
-    const bool mainPresent = fs::exists(fullPath(kMainCatalog), ec);
+    struct stat status;
+    const bool mainPresent = fileStatus(fullPath(kMainCatalog), status);
     bool mainRead = false;
     if (mainPresent) {
         const std::optional<std::string> text = readWholeFile(fullPath(kMainCatalog));
@@ -286,9 +288,9 @@ const PngHeader* AssetCatalog::header(const std::string& file) {
     auto cached = pngCache_.find(file);
     if (cached == pngCache_.end()) {
         std::optional<PngHeader> found;
-        std::error_code ec;
         const std::string path = fullPath(file);
-        if (fs::exists(path, ec)) {
+        struct stat status;
+        if (fileStatus(path, status)) {
             found = readPngHeader(path);
             const std::string name = echoed(file);
             switch (found->check) {
@@ -387,8 +389,8 @@ std::string AssetCatalog::fullPath(const std::string& file) const {
 bool AssetCatalog::exists(const std::string& file) const {
     if (file.empty()) return false;
     if (catalog_.count(file)) return true;
-    std::error_code ec;
-    return fs::is_regular_file(fullPath(file), ec);
+    struct stat status;
+    return fileStatus(fullPath(file), status) && S_ISREG(status.st_mode);
 }
 
 void AssetCatalog::reportProblem(const std::string& text) {
