@@ -279,8 +279,8 @@ void AssetCatalog::readCatalog(const std::string& name, std::string text) {
         const Size size(*width, *height);
         const auto [known, added] = catalog_.emplace(file, size);
         if (!added && !(known->second == size))
-            reportProblem(where() + echoed(std::string(file)) + " listed again as " + formatSize(size) + ", keeping " +
-                          formatSize(known->second));
+            reportProblem(where() + echoed(std::string(file)) + " listed again as " + formatSize(size) +
+                          ", keeping " + formatSize(known->second));
     }
 }
 
