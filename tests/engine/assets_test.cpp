@@ -341,6 +341,8 @@ TEST_F(AssetsTest, AGivenSizeFollowsEveryChangeOfTheCatalog) {
     EXPECT_EQ(catalog.pictureSize("late.png"), Size(32, 32));
     catalog.addEntry("late.png", Size(5, 6));
     EXPECT_EQ(catalog.pictureSize("late.png"), Size(5, 6)) << "an added entry";
+    catalog.addEntry("late.png", Size(6, 5));
+    EXPECT_EQ(catalog.pictureSize("late.png"), Size(6, 5)) << "an entry replaced";
     catalog.readCatalog("pictures-more.tsv", "later.png\t7\t7\n");
     EXPECT_EQ(catalog.pictureSize("later.png"), Size(7, 7));
     EXPECT_EQ(catalog.pictureSize("known.png"), Size(8, 8));
