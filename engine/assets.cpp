@@ -1,14 +1,18 @@
 // Picture catalog: catalog files, PNG headers and the placeholder for unknown pictures.
 #include "engine/assets.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/echo.h"
@@ -21,15 +25,20 @@
 
 namespace eng {
 
-namespace fs = std::filesystem;
-
 namespace {
 
+// Whether PATH names a file (of any kind), and what it is. Asked of the C
+// library: a std::filesystem::path splits the name into parts first, which
+// costs more than the question, and each picture is asked about once a run.
+bool fileStatus(const std::string& path, struct stat& status) { return ::stat(path.c_str(), &status) == 0; }
+
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+// A plain loop: find_first_not_of searches the set once a character.
 std::string_view trimSpaces(std::string_view s) {
-    const size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    const size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
 }
 
 // The tab-separated fields of a line, as views into it; false when there are
@@ -48,12 +57,13 @@ bool splitThreeFields(std::string_view line, std::string_view (&fields)[3]) {
 // A positive, finite number written in full ("120", "64.5").
 std::optional<float> parseDimension(std::string_view text) {
     const std::string_view digits = trimSpaces(text);
-    // Most sizes are short whole numbers: read those without the C library.
-    if (!digits.empty() && digits.size() <= 6 && digits[0] != '0' &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    // Most sizes are short whole numbers: read those in one pass without the C library.
+    if (!digits.empty() && digits.size() <= 6 && digits[0] != '0') {
         int whole = 0;
-        for (char c : digits) whole = whole * 10 + (c - '0');
-        return static_cast<float>(whole);
+        size_t read = 0;
+        for (; read < digits.size() && digits[read] >= '0' && digits[read] <= '9'; ++read)
+            whole = whole * 10 + (digits[read] - '0');
+        if (read == digits.size()) return static_cast<float>(whole);
     }
     const std::string t(digits);
     if (t.empty()) return std::nullopt;
@@ -73,14 +83,24 @@ bool isFragmentName(const std::string& name) {
     return name.size() > 13 && name.compare(0, 9, "pictures-") == 0 && name.compare(name.size() - 4, 4, ".tsv") == 0;
 }
 
-// The area fragments in name order; error set when the folder cannot be listed.
+// The area fragments in name order; error set when the folder cannot be
+// listed. Read with the C library: a directory_iterator builds and splits a
+// path for every entry, a tenth of a launch.
 std::vector<std::string> fragmentFiles(const std::string& dir, std::error_code& error) {
     std::vector<std::string> fragments;
-    fs::directory_iterator it(dir, error), end;
-    for (; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(dir.c_str()), closedir);
+    if (!folder) {
+        error.assign(errno, std::generic_category());
+        return fragments;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(folder.get());
+        if (!entry) break;
+        const std::string name = entry->d_name;
         if (isFragmentName(name)) fragments.push_back(name);
     }
+    if (errno != 0) error.assign(errno, std::generic_category());
     std::sort(fragments.begin(), fragments.end());
     return fragments;
 }
@@ -89,25 +109,25 @@ std::vector<std::string> fragmentFiles(const std::string& dir, std::error_code& 
 // failing disk) or is larger than limit.
 std::optional<std::string> readWholeFile(const std::string& path, uintmax_t limit, bool& tooLarge) {
     tooLarge = false;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    const uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > limit) {
+    struct stat status;
+    if (!fileStatus(path, status) || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (static_cast<uintmax_t>(status.st_size) > limit) {
         tooLarge = true;
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
+    // The C library's stream: a file stream's set-up costs more than reading a catalog.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!in) return std::nullopt;
     std::string data;
     char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        data.append(buffer, static_cast<size_t>(in.gcount()));
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) {
+        data.append(buffer, got);
         if (data.size() > limit) {
             tooLarge = true;
             return std::nullopt;
         }
     }
-    if (in.bad()) return std::nullopt;
+    if (std::ferror(in.get())) return std::nullopt;
     return data;
 }
 
@@ -206,18 +226,18 @@ bool AssetCatalog::load(const std::string& dir) {
         reportProblem("cannot read the asset folder " + echoed(dir) + " (" + listError.message() + ")");
         return false;
     }
-    std::error_code ec;
-    const bool mainPresent = fs::exists(fullPath(kMainCatalog), ec);
+    struct stat status;
+    const bool mainPresent = fileStatus(fullPath(kMainCatalog), status);
     bool mainRead = false;
     if (mainPresent) {
         const std::optional<std::string> text = readWholeFile(fullPath(kMainCatalog));
-        if (text) readCatalog(kMainCatalog, *text);
+        if (text) readCatalog(kMainCatalog, std::move(*text));
         else reportProblem(std::string(kMainCatalog) + ": cannot read the file");
         mainRead = text.has_value();
     }
     for (const std::string& name : fragments) {
         const std::optional<std::string> text = readWholeFile(fullPath(name));
-        if (text) readCatalog(name, *text);
+        if (text) readCatalog(name, std::move(*text));
         else reportProblem(echoed(name) + ": cannot read the file");
     }
     return mainRead;
@@ -226,8 +246,9 @@ bool AssetCatalog::load(const std::string& dir) {
 // Read in place, line by line: the message prefix is made only for a line
 // that has a problem, since a catalog of a thousand lines is read at every
 // launch.
-void AssetCatalog::readCatalog(const std::string& name, const std::string& text) {
-    const std::string_view all(text);
+void AssetCatalog::readCatalog(const std::string& name, std::string text) {
+    givenSizes_.clear();
+    const std::string_view all(texts_.emplace_back(std::move(text)));
     int number = 0;
     for (size_t begin = 0; begin < all.size();) {
         const size_t newline = all.find('\n', begin);
@@ -244,7 +265,7 @@ void AssetCatalog::readCatalog(const std::string& name, const std::string& text)
             reportProblem(where() + "expected file<TAB>width<TAB>height");
             continue;
         }
-        const std::string file(fields[0]);
+        const std::string_view file = fields[0];
         if (file.empty()) {
             reportProblem(where() + "empty file name");
             continue;
@@ -252,14 +273,14 @@ void AssetCatalog::readCatalog(const std::string& name, const std::string& text)
         const auto width = parseDimension(fields[1]), height = parseDimension(fields[2]);
         if (!width || !height) {
             reportProblem(where() + "bad size '" + echoed(std::string(fields[1]), 40) + "' x '" +
-                          echoed(std::string(fields[2]), 40) + "' for " + echoed(file));
+                          echoed(std::string(fields[2]), 40) + "' for " + echoed(std::string(file)));
             continue;
         }
         const Size size(*width, *height);
         const auto [known, added] = catalog_.emplace(file, size);
         if (!added && !(known->second == size))
-            reportProblem(where() + echoed(file) + " listed again as " + formatSize(size) + ", keeping " +
-                          formatSize(known->second));
+            reportProblem(where() + echoed(std::string(file)) + " listed again as " + formatSize(size) +
+                          ", keeping " + formatSize(known->second));
     }
 }
 
@@ -267,9 +288,9 @@ const PngHeader* AssetCatalog::header(const std::string& file) {
     auto cached = pngCache_.find(file);
     if (cached == pngCache_.end()) {
         std::optional<PngHeader> found;
-        std::error_code ec;
         const std::string path = fullPath(file);
-        if (fs::exists(path, ec)) {
+        struct stat status;
+        if (fileStatus(path, status)) {
             found = readPngHeader(path);
             const std::string name = echoed(file);
             switch (found->check) {
@@ -297,12 +318,27 @@ std::optional<Size> AssetCatalog::lookup(const std::string& file) {
 }
 
 Size AssetCatalog::pictureSize(const std::string& file) {
+    const auto given = givenSizes_.find(file);
+    if (given != givenSizes_.end()) return given->second;
+    const Size size = settlePictureSize(file);
+    givenSizes_.emplace(file, size);
+    return size;
+}
+
+Size AssetCatalog::settlePictureSize(const std::string& file) {
     if (const auto size = lookup(file)) return *size;
     // A bad file was reported when its header was read: it is not also missing.
     const bool reportedAsBad = !file.empty() && header(file) != nullptr;
     if (!reportedAsBad && reportedMissing_.insert(file).second)
         reportProblem("missing picture: " + (file.empty() ? std::string("(no file name)") : echoed(file)));
     return Size(kPlaceholderSize, kPlaceholderSize);
+}
+
+void AssetCatalog::addEntry(const std::string& file, Size size) {
+    const auto known = catalog_.find(file);
+    if (known != catalog_.end()) known->second = size;
+    else catalog_.emplace(texts_.emplace_back(file), size);
+    givenSizes_.clear();
 }
 
 bool AssetCatalog::decodable(const std::string& file) {
@@ -353,8 +389,8 @@ std::string AssetCatalog::fullPath(const std::string& file) const {
 bool AssetCatalog::exists(const std::string& file) const {
     if (file.empty()) return false;
     if (catalog_.count(file)) return true;
-    std::error_code ec;
-    return fs::is_regular_file(fullPath(file), ec);
+    struct stat status;
+    return fileStatus(fullPath(file), status) && S_ISREG(status.st_mode);
 }
 
 void AssetCatalog::reportProblem(const std::string& text) {
@@ -364,13 +400,16 @@ void AssetCatalog::reportProblem(const std::string& text) {
 
 void AssetCatalog::forgetReports() {
     pngCache_.clear();
+    givenSizes_.clear();
     reportedMissing_.clear();
     reportedUndecodable_.clear();
 }
 
 void AssetCatalog::clear() {
     dir_.clear();
-    catalog_.clear();
+    catalog_ = decltype(catalog_)(&arena_);  // holds nothing in the arena any more
+    arena_.release();
+    texts_.clear();
     problems_ = 0;
     forgetReports();
 }

@@ -5,10 +5,12 @@
 // the file and a small placeholder size (strict runs fail on the error).
 #pragma once
 
-#include <map>
+#include <deque>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -60,7 +62,7 @@ public:
     // read is reported by name. Returns false if pictures.tsv cannot be read.
     bool load(const std::string& dir);
     // Reads catalog lines from TEXT as if from the catalog file NAME.
-    void readCatalog(const std::string& name, const std::string& text);
+    void readCatalog(const std::string& name, std::string text);
     const std::string& directory() const { return dir_; }
     // Size of a picture: PNG header if the file exists and is whole, else the
     // catalog entry, else nullopt. A bad picture file is reported once and
@@ -78,7 +80,7 @@ public:
     // Full path in the asset folder (for backends and the file utility).
     std::string fullPath(const std::string& file) const;
     bool exists(const std::string& file) const;
-    void addEntry(const std::string& file, Size size) { catalog_[file] = size; }
+    void addEntry(const std::string& file, Size size);
     // Reports a problem with an asset file (one error line); counted, so a
     // run can tell asset errors from others.
     void reportProblem(const std::string& text);
@@ -90,10 +92,22 @@ public:
 
 private:
     const PngHeader* header(const std::string& file);  // null when there is no such file
+    Size settlePictureSize(const std::string& file);  // pictureSize without the memo
 
     std::string dir_;
-    std::unordered_map<std::string, Size> catalog_;
-    std::map<std::string, std::optional<PngHeader>> pngCache_;
+    // Catalog names are views into the catalog texts, kept whole: a thousand
+    // names are not copied one by one at every launch. A deque keeps each
+    // text where it is as more are added.
+    std::deque<std::string> texts_;
+    // The entries' nodes come from one arena, given back whole by clear():
+    // a launch reads about a thousand of them.
+    std::pmr::monotonic_buffer_resource arena_;
+    std::pmr::unordered_map<std::string_view, Size> catalog_{&arena_};
+    std::unordered_map<std::string, std::optional<PngHeader>> pngCache_;
+    // pictureSize answers already given (errors reported): a frame animation
+    // asks for the same few pictures at every frame change. Emptied whenever
+    // the catalog changes or the reports are forgotten.
+    std::unordered_map<std::string, Size> givenSizes_;
     std::set<std::string> reportedMissing_;
     std::set<std::string> reportedUndecodable_;
     int problems_ = 0;

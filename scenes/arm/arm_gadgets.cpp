@@ -97,10 +97,14 @@ void Armsurgery::movePlucker() {
     node(Pic::PlukerBack)->setPosition(finger + surgery::scaledOffset(-170, -170));
     node(Pic::PlukerTipSensor)->setPosition(finger + surgery::scaledOffset(-204, -192));
 
-    for (int k = 1; k <= kGadgets; ++k) {
-        if (s_.holdingGadget != 0) break;
-        const Pic gadget = nth(Pic::OldGadget1, k);
-        if (sprite(gadget)->getOpacity() == 255 && boxMeets(Pic::PlukerTipSensor, gadget)) grabGadget(k);
+    if (s_.holdingGadget == 0) {
+        // The tip stays put while the gadgets are checked: its box is taken once.
+        const eng::Rect tip = node(Pic::PlukerTipSensor)->getBoundingBox();
+        for (int k = 1; k <= kGadgets && s_.holdingGadget == 0; ++k) {
+            const Pic gadget = nth(Pic::OldGadget1, k);
+            if (sprite(gadget)->getOpacity() == 255 && tip.intersectsRect(node(gadget)->getBoundingBox()))
+                grabGadget(k);
+        }
     }
 
     if (s_.holdingGadget != 1 || s_.heldGadget < 1 || s_.heldGadget > kGadgets) return;

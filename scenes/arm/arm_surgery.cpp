@@ -89,10 +89,6 @@ bool Armsurgery::shownBoxHas(Pic role, Vec2 point) const {
     return node(role)->getBoundingBox().containsPoint(parent->convertToNodeSpace(convertToWorldSpace(point)));
 }
 
-bool Armsurgery::boxMeets(Pic a, Pic b) const {
-    return node(a)->getBoundingBox().intersectsRect(node(b)->getBoundingBox());
-}
-
 void Armsurgery::stopAndHide(Pic role) const {
     node(role)->stopAllActions();
     node(role)->setVisible(false);

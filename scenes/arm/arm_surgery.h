@@ -70,7 +70,6 @@ private:
     bool boxHas(arm::Pic role, eng::Vec2 point) const;
     // The same for a picture that rides on another (a remote's button).
     bool shownBoxHas(arm::Pic role, eng::Vec2 point) const;
-    bool boxMeets(arm::Pic a, arm::Pic b) const;
     void stopAndHide(arm::Pic role) const;
     void zAbove(arm::Pic role, arm::Pic base, int by = 1) const;
     // Runs fn after seconds as an action of the scene itself.

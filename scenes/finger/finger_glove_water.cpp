@@ -115,10 +115,12 @@ void Finger_Surgery::pickUpWater() {
 
 void Finger_Surgery::pour() {
     Node* jet = pic(Pic::ShowerParticle);
+    // Only the drops change in the loop: the tip's box is taken once.
+    const eng::Rect tip = pic(Pic::WaterTipSensor)->getBoundingBox();
     for (int k = 1; k <= kDrops; ++k) {
         const Pic drop = nth(Pic::Drop1, k);
-        if (!meets(Pic::WaterTipSensor, drop)) continue;
-        jet->setVisible(meets(Pic::WaterTipSensor, Pic::Hand));
+        if (!meets(tip, drop)) continue;
+        jet->setVisible(meets(tip, Pic::Hand));
         rubSound("water pouring sound.mp3");
         Node* d = pic(drop);
         if (d->getOpacity() <= 250) {
@@ -146,9 +148,11 @@ void Finger_Surgery::pour() {
 
 void Finger_Surgery::dry() {
     Node* dust = pic(Pic::Dust);
+    // Only the drops change in the loop: the towel's box is taken once.
+    const eng::Rect towel = pic(Pic::Towel)->getBoundingBox();
     for (int k = 1; k <= kDrops; ++k) {
         const Pic drop = nth(Pic::Drop1, k);
-        if (!meets(Pic::Towel, drop)) continue;
+        if (!meets(towel, drop)) continue;
         if (dust->getOpacity() >= 10) dust->setOpacity(static_cast<uint8_t>(dust->getOpacity() - 1));
         rubSound("towel.mp3");
         Node* d = pic(drop);

@@ -99,8 +99,10 @@ void Finger_Surgery::placeSensor(Pic sensor, float dx, float dy) {
     pic(sensor)->setPosition(touchPoint_ + surgery::scaledOffset(dx, dy));
 }
 
-bool Finger_Surgery::meets(Pic a, Pic b) const {
-    return pic(a)->getBoundingBox().intersectsRect(pic(b)->getBoundingBox());
+bool Finger_Surgery::meets(Pic a, Pic b) const { return meets(pic(a)->getBoundingBox(), b); }
+
+bool Finger_Surgery::meets(const eng::Rect& box, Pic b) const {
+    return box.intersectsRect(pic(b)->getBoundingBox());
 }
 
 bool Finger_Surgery::contains(Pic p) const { return pic(p)->getBoundingBox().containsPoint(touchPoint_); }

@@ -94,6 +94,8 @@ private:
     void parkHintHand();
     void placeSensor(finger::Pic sensor, float dx, float dy);
     bool meets(finger::Pic a, finger::Pic b) const;
+    // The same against a box taken once, for a tool checked against many targets.
+    bool meets(const eng::Rect& box, finger::Pic b) const;
     bool contains(finger::Pic p) const;
     // The pick-up of the table row for waiting, if its thumbnail is touched.
     bool tryPickUp(int waiting);

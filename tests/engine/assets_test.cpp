@@ -334,6 +334,29 @@ TEST_F(AssetsTest, UnknownPictureIsReportedOncePerFileWithAPlaceholder) {
     EXPECT_EQ(errorTexts().size(), 3u) << "a new run reports it again";
 }
 
+// Sizes once given are remembered; whatever changes the answer empties the memo.
+TEST_F(AssetsTest, AGivenSizeFollowsEveryChangeOfTheCatalog) {
+    writeFile(dir + "/pictures.tsv", "known.png\t8\t8\n");
+    ASSERT_TRUE(catalog.load(dir));
+    EXPECT_EQ(catalog.pictureSize("late.png"), Size(32, 32));
+    catalog.addEntry("late.png", Size(5, 6));
+    EXPECT_EQ(catalog.pictureSize("late.png"), Size(5, 6)) << "an added entry";
+    catalog.addEntry("late.png", Size(6, 5));
+    EXPECT_EQ(catalog.pictureSize("late.png"), Size(6, 5)) << "an entry replaced";
+    catalog.readCatalog("pictures-more.tsv", "later.png\t7\t7\n");
+    EXPECT_EQ(catalog.pictureSize("later.png"), Size(7, 7));
+    EXPECT_EQ(catalog.pictureSize("known.png"), Size(8, 8));
+    writeFile(dir + "/known.png", pngBytes(40, 30));
+    EXPECT_EQ(catalog.pictureSize("known.png"), Size(8, 8)) << "a run keeps what it saw";
+    catalog.forgetReports();
+    EXPECT_EQ(catalog.pictureSize("known.png"), Size(40, 30)) << "a new run sees the new file";
+    writeFile(dir + "/pictures.tsv", "other.png\t9\t9\n");
+    std::filesystem::remove(dir + "/known.png");
+    ASSERT_TRUE(catalog.load(dir));
+    EXPECT_EQ(catalog.pictureSize("known.png"), Size(32, 32)) << "a reload";
+    EXPECT_EQ(errorTexts(), (std::vector<std::string>{"missing picture: late.png", "missing picture: known.png"}));
+}
+
 TEST_F(AssetsTest, ReloadingForgetsTheEarlierCatalog) {
     writeFile(dir + "/pictures.tsv", "old.png\t8\t8\n");
     ASSERT_TRUE(catalog.load(dir));
