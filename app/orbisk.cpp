@@ -1,8 +1,8 @@
 #include "app/orbisk.h"
 
-#include <locale>
+#include <algorithm>
+#include <climits>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,13 +31,20 @@ bool answersYes(const char* method) { return callString(method).value_or("") == 
 
 // One decimal integer from the start with stream rules: blanks skipped, an
 // optional sign, digits up to the first non-digit; no number reads as 0 and
-// out-of-range values saturate at the 32-bit limits.
+// out-of-range values saturate at the 32-bit limits. Read by hand: the banner
+// is polled every second and a stream costs thousands of instructions a read.
 int readLeadingInt(const std::string& text) {
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    int value = 0;
-    in >> value;
-    return value;
+    const char* c = text.c_str();  // ends in a NUL, which is neither blank, sign nor digit
+    while (*c == ' ' || (*c >= '\t' && *c <= '\r')) ++c;
+    const bool negative = *c == '-';
+    if (*c == '-' || *c == '+') ++c;
+    if (*c < '0' || *c > '9') return 0;
+    constexpr long long kPastInt = 1LL << 32;  // any value beyond an int saturates alike
+    long long value = 0;
+    for (; *c >= '0' && *c <= '9'; ++c)
+        if (value < kPastInt) value = value * 10 + (*c - '0');
+    if (negative) value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 void sendIconRect(float x, float y, float width, float height) {
