@@ -71,16 +71,25 @@ using ActionPtr = std::unique_ptr<Action>;
 
 // What an outermost composition steps on frames within its quiet horizon (the
 // time until the first running leaf could end): the leaves, in the order it
-// would step them.
+// would step them. Held in place, so planning never allocates; a chain
+// running more leaves at once is stepped level by level.
 struct QuietPlan {
-    std::vector<Action*> leaves;
+    static constexpr int kMaxLeaves = 6;
+    Action* leaves[kMaxLeaves];
+    int count = 0;
     double horizon = 0;  // the least safe time left of the leaves
+
+    void add(Action* leaf, double safeTime) {
+        if (count == kMaxLeaves) {
+            horizon = 0;
+            return;
+        }
+        leaves[count++] = leaf;
+        horizon = std::min(horizon, safeTime);
+    }
 };
 
-inline void Action::planQuiet(QuietPlan& plan) {
-    plan.leaves.push_back(this);
-    plan.horizon = std::min(plan.horizon, safeTimeLeft());
-}
+inline void Action::planQuiet(QuietPlan& plan) { plan.add(this, safeTimeLeft()); }
 
 // Exact clock shared by actions and timers: times are doubles, frame steps of
 // 1/60 s add up exactly, and a time counts as reached within kTimeTolerance.

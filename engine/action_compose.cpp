@@ -41,8 +41,8 @@ public:
         if (dt < quietLeft_ && target_) {
             quietLeft_ -= dt;
             clock_ += dt;
-            for (Action* leaf : quiet_.leaves) {
-                leaf->advance(dt);
+            for (int i = 0; i < quiet_.count; ++i) {
+                quiet_.leaves[i]->advance(dt);
                 if (!target_) break;  // a leaf stopped the node's actions
             }
             return 0;
@@ -81,7 +81,7 @@ private:
     [[gnu::noinline]] double advanceAndPlan(double dt) {
         double left = advanceChildren(dt);
         if (nested_) return left;
-        quiet_.leaves.clear();
+        quiet_.count = 0;
         quiet_.horizon = std::numeric_limits<double>::infinity();
         if (!done_ && target_) planQuiet(quiet_);
         quietLeft_ = quiet_.horizon > 0 ? quiet_.horizon : kNoHorizon;

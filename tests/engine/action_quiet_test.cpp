@@ -130,6 +130,14 @@ const QuietCase kQuietCases[] = {
                                     fadeTo(0.7f, 30), sequence(delay(0.45f), callFunc([log] { log("waited"); }))));
      },
      18},
+    // More running leaves than a plan holds: stepped level by level.
+    {"SpawnOfMoreLeavesThanAPlanHolds",
+     [](Log log) {
+         std::vector<ActionPtr> moves;
+         for (int i = 0; i <= QuietPlan::kMaxLeaves; ++i) moves.push_back(moveBy(0.1f * (i + 1), {1, 2}));
+         return repeatForever(sequence(spawn(std::move(moves)), callFunc([log] { log("round"); })));
+     },
+     42},
     {"InstantsBetweenMoves",
      [](Log log) {
          return sequence(moveBy(0.4f, {10, 0}), place({0, 0}), hide(), show(), moveBy(0.4f, {0, 10}),
