@@ -15,11 +15,22 @@ namespace {
 // Exact at t = 1 so that a finished action leaves exactly its end value.
 float lerp(float from, float to, float t) { return t == 1 ? to : from + (to - from) * t; }
 
-// Rounded to the nearest byte (halves up), clamped for overshooting easings.
-uint8_t lerpByte(int from, int to, float t) {
-    float v = std::clamp(lerp(static_cast<float>(from), static_cast<float>(to), t), 0.0f, 255.0f);
-    return static_cast<uint8_t>(v + 0.5f);
-}
+// A byte's way from one value to another, its ends held as floats so a frame
+// converts nothing: rounded to the nearest byte (halves up), clamped for
+// overshooting easings, and exact at t = 1 like lerp.
+class ByteRamp {
+public:
+    ByteRamp() = default;
+    ByteRamp(uint8_t from, uint8_t to)
+        : from_(static_cast<float>(from)), to_(static_cast<float>(to)), span_(to_ - from_) {}
+    uint8_t at(float t) const {
+        float v = std::clamp(t == 1 ? to_ : from_ + span_ * t, 0.0f, 255.0f);
+        return static_cast<uint8_t>(v + 0.5f);
+    }
+
+private:
+    float from_ = 0, to_ = 0, span_ = 0;
+};
 
 uint8_t clampByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
@@ -146,16 +157,16 @@ public:
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
-        from_ = target->getOpacity();
+        ramp_ = ByteRamp(target->getOpacity(), to_);
     }
 
     void update(float t) override {
-        if (target_) target_->setOpacity(lerpByte(from_, to_, t));
+        if (target_) target_->setOpacity(ramp_.at(t));
     }
 
 private:
     uint8_t to_;
-    uint8_t from_ = 255;
+    ByteRamp ramp_;
 };
 
 class Tint final : public IntervalAction {
@@ -169,23 +180,26 @@ public:
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
-        from_ = target->getColor();
+        const Color3B from = target->getColor();
+        Color3B to;
         if (relative_)
-            to_ = {clampByte(from_.r + r_), clampByte(from_.g + g_), clampByte(from_.b + b_)};
+            to = {clampByte(from.r + r_), clampByte(from.g + g_), clampByte(from.b + b_)};
         else
-            to_ = {clampByte(r_), clampByte(g_), clampByte(b_)};
+            to = {clampByte(r_), clampByte(g_), clampByte(b_)};
+        red_ = ByteRamp(from.r, to.r);
+        green_ = ByteRamp(from.g, to.g);
+        blue_ = ByteRamp(from.b, to.b);
     }
 
     void update(float t) override {
         if (!target_) return;
-        target_->setColor(
-            {lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
+        target_->setColor({red_.at(t), green_.at(t), blue_.at(t)});
     }
 
 private:
     int r_, g_, b_;
     bool relative_;
-    Color3B from_, to_;
+    ByteRamp red_, green_, blue_;
 };
 
 // Shows frame min(N-1, floor(t_in_round * N)) of each round; touches the
