@@ -50,6 +50,9 @@ public:
     // 0 when it ended within the clock tolerance). Compositions hand that rest
     // to the next child. The default forwards to step().
     virtual double advance(double dt);
+    // Advances dt that surely ends nothing (a frame within a quiet horizon):
+    // kinds that know their end skip the checks for it.
+    virtual void advanceWithin(double dt) { advance(dt); }
     // How long the action surely runs on without finishing (0: not known), so
     // that a composition may step it directly while none of its leaves can end.
     virtual double safeTimeLeft() const { return 0; }
@@ -140,6 +143,12 @@ protected:
         }
         update(elapsed_ > 0 ? static_cast<float>(elapsed_ * perSecond_) : 0.0f);
         return 0;
+    }
+    // The same step for a dt within the safe time left: nothing to check.
+    template <class Update>
+    void advanceClockWithin(double dt, Update&& update) {
+        elapsed_ += dt;
+        update(elapsed_ > 0 ? static_cast<float>(elapsed_ * perSecond_) : 0.0f);
     }
 
     // elapsed / duration in double precision when t is this action's own

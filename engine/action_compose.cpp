@@ -42,7 +42,7 @@ public:
             quietLeft_ -= dt;
             clock_ += dt;
             for (int i = 0; i < quiet_.count; ++i) {
-                quiet_.leaves[i]->advance(dt);
+                quiet_.leaves[i]->advanceWithin(dt);
                 if (!target_) break;  // a leaf stopped the node's actions
             }
             return 0;

@@ -34,17 +34,26 @@ private:
 
 uint8_t clampByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
-class Delay : public IntervalAction {
+// Each kind steps through its own update, without a virtual call.
+template <class Kind>
+class IntervalKind : public IntervalAction {
 public:
     using IntervalAction::IntervalAction;
-    // Only the clock: a wait in every drop's loop need not call an empty update.
     double advance(double dt) override {
-        if (done_) return dt;
-        elapsed_ += dt;
-        if (elapsed_ < duration_ - timing::kTimeTolerance) return 0;
-        done_ = true;
-        return elapsed_ - duration_;
+        return advanceClock(dt, [this](float t) { self()->Kind::update(t); });
     }
+    void advanceWithin(double dt) override {
+        advanceClockWithin(dt, [this](float t) { self()->Kind::update(t); });
+    }
+
+private:
+    Kind* self() { return static_cast<Kind*>(this); }
+};
+
+// Only the clock: a wait in every drop's loop calls no update.
+class Delay final : public IntervalKind<Delay> {
+public:
+    using IntervalKind::IntervalKind;
     void update(float) override {}
 };
 
@@ -52,13 +61,10 @@ public:
 // update to wherever the node is now, so actions driving the position add up.
 // While nothing else moves the node the position is written whole, which keeps
 // rounding from creeping in and ends exactly on a moveTo's target.
-class MoveJump final : public IntervalAction {
+class MoveJump final : public IntervalKind<MoveJump> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { MoveJump::update(t); });
-    }
     MoveJump(float d, Vec2 v, bool toPoint, float height, int jumps)
-        : IntervalAction(d), vector_(v), toPoint_(toPoint), height_(height), jumps_(jumps) {}
+        : IntervalKind(d), vector_(v), toPoint_(toPoint), height_(height), jumps_(jumps) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
@@ -99,13 +105,10 @@ private:
     Vec2 start_, delta_, end_, offset_, written_;
 };
 
-class Scale final : public IntervalAction {
+class Scale final : public IntervalKind<Scale> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { Scale::update(t); });
-    }
     Scale(float d, float sx, float sy, bool relative)
-        : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
+        : IntervalKind(d), sx_(sx), sy_(sy), relative_(relative) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
@@ -125,12 +128,9 @@ private:
     float fromX_ = 1, fromY_ = 1, toX_ = 1, toY_ = 1;
 };
 
-class Rotate final : public IntervalAction {
+class Rotate final : public IntervalKind<Rotate> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { Rotate::update(t); });
-    }
-    Rotate(float d, float deg, bool relative) : IntervalAction(d), deg_(deg), relative_(relative) {}
+    Rotate(float d, float deg, bool relative) : IntervalKind(d), deg_(deg), relative_(relative) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
@@ -148,12 +148,9 @@ private:
     float from_ = 0, to_ = 0;
 };
 
-class FadeTo final : public IntervalAction {
+class FadeTo final : public IntervalKind<FadeTo> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { FadeTo::update(t); });
-    }
-    FadeTo(float d, uint8_t to) : IntervalAction(d), to_(to) {}
+    FadeTo(float d, uint8_t to) : IntervalKind(d), to_(to) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
@@ -169,14 +166,11 @@ private:
     ByteRamp ramp_;
 };
 
-class Tint final : public IntervalAction {
+class Tint final : public IntervalKind<Tint> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { Tint::update(t); });
-    }
     // relative: (r, g, b) are changes added to the start colour.
     Tint(float d, int r, int g, int b, bool relative)
-        : IntervalAction(d), r_(r), g_(g), b_(b), relative_(relative) {}
+        : IntervalKind(d), r_(r), g_(g), b_(b), relative_(relative) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
@@ -204,12 +198,9 @@ private:
 
 // Shows frame min(N-1, floor(t_in_round * N)) of each round; touches the
 // texture only when the frame changes. Does nothing unless the target is a Sprite.
-class Animate final : public IntervalAction {
+class Animate final : public IntervalKind<Animate> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { Animate::update(t); });
-    }
-    explicit Animate(const Animation& a) : IntervalAction(0), animation_(a) {
+    explicit Animate(const Animation& a) : IntervalKind(0), animation_(a) {
         rounds_ = std::max(1u, a.loops);
         if (a.delayPerFrame > 0)
             duration_ = timing::exactSeconds(a.delayPerFrame) * static_cast<double>(a.frames.size()) *
@@ -245,14 +236,11 @@ private:
     long shown_ = -1;
 };
 
-class Progress final : public IntervalAction {
+class Progress final : public IntervalKind<Progress> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { Progress::update(t); });
-    }
     // fromStart: read the start percentage from the meter when starting.
     Progress(float d, float from, float to, bool fromStart)
-        : IntervalAction(d), from_(from), to_(to), fromStart_(fromStart) {}
+        : IntervalKind(d), from_(from), to_(to), fromStart_(fromStart) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
