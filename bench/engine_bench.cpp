@@ -207,6 +207,32 @@ void BM_RunningActionPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunningActionPerFrame)->ComputeStatistics("min", fastest);
 
+// The elbow's drip: a repeat of a sequence of a spawn, a wait and a call-back,
+// three levels above its leaves. Staggered so that rounds end on many frames.
+void BM_RepeatingDripPerFrame(benchmark::State& state) {
+    freshEngine();
+    std::vector<NodePtr> nodes;
+    for (int i = 0; i < kActions; ++i) {
+        nodes.push_back(Node::create());
+        Node* drop = nodes.back().get();
+        drop->setPosition(static_cast<float>(i % 100), 300);
+        drop->runAction(sequence(delay(static_cast<float>(i % 78) / 60),
+                                 repeatForever(sequence(spawn(moveTo(1, {drop->getPositionX(), 200}), fadeTo(1, 0)),
+                                                        delay(0.3f), callFunc([drop] {
+                                                            drop->setPosition(drop->getPosition() + Vec2(0, 100));
+                                                            drop->setOpacity(255);
+                                                        })))));
+    }
+    ActionManager& actions = Director::getInstance()->actions();
+    for (int f = 0; f < 80; ++f) actions.update(kDt);  // every drip has started
+    for (auto _ : state) actions.update(kDt);
+    state.counters["per_chain"] = benchmark::Counter(
+        kActions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    nodes.clear();
+    Director::resetInstance();
+}
+BENCHMARK(BM_RepeatingDripPerFrame)->ComputeStatistics("min", fastest);
+
 void BM_PlainVirtualInterpolationLoop(benchmark::State& state) {
     freshEngine();
     std::vector<NodePtr> nodes;

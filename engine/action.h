@@ -13,6 +13,7 @@
 //   start new ones safely.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 namespace eng {
 
 class Node;
+struct QuietPlan;
 
 class Action {
 public:
@@ -48,6 +50,17 @@ public:
     // 0 when it ended within the clock tolerance). Compositions hand that rest
     // to the next child. The default forwards to step().
     virtual double advance(double dt);
+    // Advances dt that surely ends nothing (a frame within a quiet horizon):
+    // kinds that know their end skip the checks for it.
+    virtual void advanceWithin(double dt) { advance(dt); }
+    // How long the action surely runs on without finishing (0: not known), so
+    // that a composition may step it directly while none of its leaves can end.
+    virtual double safeTimeLeft() const { return 0; }
+    // Adds what a composition steps in this action's place on such frames:
+    // the action itself, or a composition's running leaves.
+    virtual void planQuiet(QuietPlan& plan);
+    // Called by a composition on each of its children when it is made.
+    virtual void nestInComposition() {}
     Node* getTarget() const { return target_; }
     void setTag(int t) { tag_ = t; }
     int getTag() const { return tag_; }
@@ -59,6 +72,28 @@ protected:
 };
 using ActionPtr = std::unique_ptr<Action>;
 
+// What an outermost composition steps on frames within its quiet horizon (the
+// time until the first running leaf could end): the leaves, in the order it
+// would step them. Held in place, so planning never allocates; a chain
+// running more leaves at once is stepped level by level.
+struct QuietPlan {
+    static constexpr int kMaxLeaves = 6;
+    Action* leaves[kMaxLeaves];
+    int count = 0;
+    double horizon = 0;  // the least safe time left of the leaves
+
+    void add(Action* leaf, double safeTime) {
+        if (count == kMaxLeaves) {
+            horizon = 0;
+            return;
+        }
+        leaves[count++] = leaf;
+        horizon = std::min(horizon, safeTime);
+    }
+};
+
+inline void Action::planQuiet(QuietPlan& plan) { plan.add(this, safeTimeLeft()); }
+
 // Exact clock shared by actions and timers: times are doubles, frame steps of
 // 1/60 s add up exactly, and a time counts as reached within kTimeTolerance.
 namespace timing {
@@ -67,6 +102,12 @@ constexpr double kTimeTolerance = 1e-6;
 double exactSeconds(float seconds);
 // A frame step: whole multiples of 1/60 s exactly, anything else as written.
 double frameStep(float dt);
+// The time an action with this duration and elapsed time surely runs on
+// before it ends: twice the tolerance short, so that no rounding of the clocks
+// counting down to it lets a frame within it reach the end.
+inline double surelyLeft(double duration, double elapsed) {
+    return duration - elapsed - 2 * kTimeTolerance;
+}
 }  // namespace timing
 
 // Base of actions that take no time: they act once, in their first step.
@@ -86,6 +127,7 @@ public:
     double advance(double dt) override;
     float getDuration() const override { return static_cast<float>(duration_); }
     double exactDuration() const override { return duration_; }
+    double safeTimeLeft() const override;
 
 protected:
     // The clock step of advance(), with the update given: a kind of action
@@ -101,6 +143,12 @@ protected:
         }
         update(elapsed_ > 0 ? static_cast<float>(elapsed_ * perSecond_) : 0.0f);
         return 0;
+    }
+    // The same step for a dt within the safe time left: nothing to check.
+    template <class Update>
+    void advanceClockWithin(double dt, Update&& update) {
+        elapsed_ += dt;
+        update(elapsed_ > 0 ? static_cast<float>(elapsed_ * perSecond_) : 0.0f);
     }
 
     // elapsed / duration in double precision when t is this action's own

@@ -21,33 +21,90 @@ std::vector<ActionPtr> withoutNulls(std::vector<ActionPtr> actions) {
 
 // Shared by the compositions: step() on the exact clock, and update(t) as a
 // forward-only seek to t * duration (for easing wrappers).
+//
+// The outermost composition of a chain plans a quiet horizon after each step
+// of its own: the time until the first running leaf could end. Until then no
+// composition in the chain has anything to decide (each only reacts to a child
+// ending), so a frame within it steps the running leaves directly, in the
+// order the chain would. A composition inside another never plans: the outer
+// one may pass over it, so it could not count its own horizon down.
 class Composite : public Action {
 public:
     void startWithTarget(Node* target) override {
         Action::startWithTarget(target);
         clock_ = 0;
         done_ = false;
+        quietLeft_ = kNoHorizon;
     }
     void step(float dt) override { advance(timing::frameStep(dt)); }
+    double advance(double dt) final {
+        if (dt < quietLeft_ && target_) {
+            quietLeft_ -= dt;
+            clock_ += dt;
+            for (int i = 0; i < quiet_.count; ++i) {
+                quiet_.leaves[i]->advanceWithin(dt);
+                if (!target_) break;  // a leaf stopped the node's actions
+            }
+            return 0;
+        }
+        return advanceAndPlan(dt);
+    }
     void update(float t) override {
         double duration = exactDuration();
         if (!std::isfinite(duration)) return;
         double to = t >= 1 ? duration : static_cast<double>(t) * duration;
         if (to > clock_ || (t >= 1 && !done_)) advance(std::max(0.0, to - clock_));
     }
+    void stop() override {
+        quietLeft_ = kNoHorizon;
+        Action::stop();
+    }
     float getDuration() const override { return static_cast<float>(exactDuration()); }
+    // Adds the running children's plans; a child not started yet (or none
+    // running) makes the horizon 0.
+    void planQuiet(QuietPlan& plan) override = 0;
+    void nestInComposition() override { nested_ = true; }
 
 protected:
-    double clock_ = 0;  // time advanced since the start
+    // Each kind's own step: its running children, and what follows when one ends.
+    virtual double advanceChildren(double dt) = 0;
+    static void nest(Action* child) {
+        if (child) child->nestInComposition();
+    }
+
+    // Time advanced since the start. Only the outermost composition's is
+    // read (easing wrappers and update(t) seeks hold the outermost), so
+    // quiet frames add to it alone.
+    double clock_ = 0;
+
+private:
+    [[gnu::noinline]] double advanceAndPlan(double dt) {
+        double left = advanceChildren(dt);
+        if (nested_) return left;
+        quiet_.count = 0;
+        quiet_.horizon = std::numeric_limits<double>::infinity();
+        if (!done_ && target_) planQuiet(quiet_);
+        quietLeft_ = quiet_.horizon > 0 ? quiet_.horizon : kNoHorizon;
+        return left;
+    }
+
+    // Below any step, also the hair below 0 that a child ending hands on.
+    static constexpr double kNoHorizon = -std::numeric_limits<double>::infinity();
+
+    QuietPlan quiet_;
+    double quietLeft_ = kNoHorizon;  // the quiet horizon, counted down by the frames within it
+    bool nested_ = false;
 };
 
 // A composition of several children (sequence, spawn): stopping it stops them all.
 class Group : public Composite {
 public:
-    explicit Group(std::vector<ActionPtr> actions) : children_(withoutNulls(std::move(actions))) {}
+    explicit Group(std::vector<ActionPtr> actions) : children_(withoutNulls(std::move(actions))) {
+        for (auto& c : children_) nest(c.get());
+    }
     void stop() override {
         for (auto& c : children_) c->stop();
-        Action::stop();
+        Composite::stop();
     }
     double exactDuration() const override { return duration_; }
 
@@ -68,7 +125,7 @@ public:
         currentStarted_ = false;
     }
 
-    double advance(double dt) override {
+    double advanceChildren(double dt) override {
         if (done_ || !target_) return dt;
         clock_ += dt;
         // Most frames step the running child and nothing else.
@@ -79,6 +136,13 @@ public:
             return nextChildren(child, left);
         }
         return runChildren(dt);
+    }
+
+    void planQuiet(QuietPlan& plan) override {
+        if (currentStarted_)
+            children_[current_]->planQuiet(plan);
+        else
+            plan.horizon = 0;
     }
 
 private:
@@ -122,7 +186,7 @@ public:
         for (auto& c : children_) c->startWithTarget(target);
     }
 
-    double advance(double dt) override {
+    double advanceChildren(double dt) override {
         if (done_ || !target_) return dt;
         clock_ += dt;
         bool allDone = true;
@@ -142,11 +206,18 @@ public:
         done_ = true;
         return left;
     }
+
+    void planQuiet(QuietPlan& plan) override {
+        for (auto& c : children_)
+            if (!c->isDone()) c->planQuiet(plan);
+    }
 };
 
 class Repeat final : public Composite {
 public:
-    Repeat(ActionPtr inner, unsigned times) : inner_(std::move(inner)), times_(inner_ ? times : 0) {}
+    Repeat(ActionPtr inner, unsigned times) : inner_(std::move(inner)), times_(inner_ ? times : 0) {
+        nest(inner_.get());
+    }
 
     void startWithTarget(Node* target) override {
         Composite::startWithTarget(target);
@@ -154,7 +225,7 @@ public:
         innerStarted_ = false;
     }
 
-    double advance(double dt) override {
+    double advanceChildren(double dt) override {
         if (done_ || !target_) return dt;
         clock_ += dt;
         double left = dt;
@@ -175,10 +246,16 @@ public:
 
     void stop() override {
         if (inner_) inner_->stop();
-        Action::stop();
+        Composite::stop();
     }
     double exactDuration() const override {
         return inner_ ? inner_->exactDuration() * times_ : 0;
+    }
+    void planQuiet(QuietPlan& plan) override {
+        if (innerStarted_)
+            inner_->planQuiet(plan);
+        else
+            plan.horizon = 0;
     }
 
 private:
@@ -190,14 +267,14 @@ private:
 
 class RepeatForever final : public Composite {
 public:
-    explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)) {}
+    explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)) { nest(inner_.get()); }
 
     void startWithTarget(Node* target) override {
         Composite::startWithTarget(target);
         innerStarted_ = false;
     }
 
-    double advance(double dt) override {
+    double advanceChildren(double dt) override {
         if (!target_ || !inner_) return 0;
         clock_ += dt;
         // Most frames step the running round and nothing else.
@@ -214,9 +291,15 @@ public:
     void update(float) override {}
     void stop() override {
         if (inner_) inner_->stop();
-        Action::stop();
+        Composite::stop();
     }
     double exactDuration() const override { return std::numeric_limits<double>::infinity(); }
+    void planQuiet(QuietPlan& plan) override {
+        if (innerStarted_)
+            inner_->planQuiet(plan);
+        else
+            plan.horizon = 0;
+    }
 
 private:
     // A round that took no time would loop forever within one frame.

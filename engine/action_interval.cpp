@@ -15,25 +15,45 @@ namespace {
 // Exact at t = 1 so that a finished action leaves exactly its end value.
 float lerp(float from, float to, float t) { return t == 1 ? to : from + (to - from) * t; }
 
-// Rounded to the nearest byte (halves up), clamped for overshooting easings.
-uint8_t lerpByte(int from, int to, float t) {
-    float v = std::clamp(lerp(static_cast<float>(from), static_cast<float>(to), t), 0.0f, 255.0f);
-    return static_cast<uint8_t>(v + 0.5f);
-}
+// A byte's way from one value to another, its ends held as floats so a frame
+// converts nothing: rounded to the nearest byte (halves up), clamped for
+// overshooting easings, and exact at t = 1 like lerp.
+class ByteRamp {
+public:
+    ByteRamp() = default;
+    ByteRamp(uint8_t from, uint8_t to)
+        : from_(static_cast<float>(from)), to_(static_cast<float>(to)), span_(to_ - from_) {}
+    uint8_t at(float t) const {
+        float v = std::clamp(t == 1 ? to_ : from_ + span_ * t, 0.0f, 255.0f);
+        return static_cast<uint8_t>(v + 0.5f);
+    }
+
+private:
+    float from_ = 0, to_ = 0, span_ = 0;
+};
 
 uint8_t clampByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
-class Delay : public IntervalAction {
+// Each kind steps through its own update, without a virtual call.
+template <class Kind>
+class IntervalKind : public IntervalAction {
 public:
     using IntervalAction::IntervalAction;
-    // Only the clock: a wait in every drop's loop need not call an empty update.
     double advance(double dt) override {
-        if (done_) return dt;
-        elapsed_ += dt;
-        if (elapsed_ < duration_ - timing::kTimeTolerance) return 0;
-        done_ = true;
-        return elapsed_ - duration_;
+        return advanceClock(dt, [this](float t) { self()->Kind::update(t); });
     }
+    void advanceWithin(double dt) override {
+        advanceClockWithin(dt, [this](float t) { self()->Kind::update(t); });
+    }
+
+private:
+    Kind* self() { return static_cast<Kind*>(this); }
+};
+
+// Only the clock: a wait in every drop's loop calls no update.
+class Delay final : public IntervalKind<Delay> {
+public:
+    using IntervalKind::IntervalKind;
     void update(float) override {}
 };
 
@@ -41,13 +61,10 @@ public:
 // update to wherever the node is now, so actions driving the position add up.
 // While nothing else moves the node the position is written whole, which keeps
 // rounding from creeping in and ends exactly on a moveTo's target.
-class MoveJump final : public IntervalAction {
+class MoveJump final : public IntervalKind<MoveJump> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { MoveJump::update(t); });
-    }
     MoveJump(float d, Vec2 v, bool toPoint, float height, int jumps)
-        : IntervalAction(d), vector_(v), toPoint_(toPoint), height_(height), jumps_(jumps) {}
+        : IntervalKind(d), vector_(v), toPoint_(toPoint), height_(height), jumps_(jumps) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
@@ -88,13 +105,10 @@ private:
     Vec2 start_, delta_, end_, offset_, written_;
 };
 
-class Scale final : public IntervalAction {
+class Scale final : public IntervalKind<Scale> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { Scale::update(t); });
-    }
     Scale(float d, float sx, float sy, bool relative)
-        : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
+        : IntervalKind(d), sx_(sx), sy_(sy), relative_(relative) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
@@ -114,12 +128,9 @@ private:
     float fromX_ = 1, fromY_ = 1, toX_ = 1, toY_ = 1;
 };
 
-class Rotate final : public IntervalAction {
+class Rotate final : public IntervalKind<Rotate> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { Rotate::update(t); });
-    }
-    Rotate(float d, float deg, bool relative) : IntervalAction(d), deg_(deg), relative_(relative) {}
+    Rotate(float d, float deg, bool relative) : IntervalKind(d), deg_(deg), relative_(relative) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
@@ -137,65 +148,59 @@ private:
     float from_ = 0, to_ = 0;
 };
 
-class FadeTo final : public IntervalAction {
+class FadeTo final : public IntervalKind<FadeTo> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { FadeTo::update(t); });
-    }
-    FadeTo(float d, uint8_t to) : IntervalAction(d), to_(to) {}
+    FadeTo(float d, uint8_t to) : IntervalKind(d), to_(to) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
-        from_ = target->getOpacity();
+        ramp_ = ByteRamp(target->getOpacity(), to_);
     }
 
     void update(float t) override {
-        if (target_) target_->setOpacity(lerpByte(from_, to_, t));
+        if (target_) target_->setOpacity(ramp_.at(t));
     }
 
 private:
     uint8_t to_;
-    uint8_t from_ = 255;
+    ByteRamp ramp_;
 };
 
-class Tint final : public IntervalAction {
+class Tint final : public IntervalKind<Tint> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { Tint::update(t); });
-    }
     // relative: (r, g, b) are changes added to the start colour.
     Tint(float d, int r, int g, int b, bool relative)
-        : IntervalAction(d), r_(r), g_(g), b_(b), relative_(relative) {}
+        : IntervalKind(d), r_(r), g_(g), b_(b), relative_(relative) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
-        from_ = target->getColor();
+        const Color3B from = target->getColor();
+        Color3B to;
         if (relative_)
-            to_ = {clampByte(from_.r + r_), clampByte(from_.g + g_), clampByte(from_.b + b_)};
+            to = {clampByte(from.r + r_), clampByte(from.g + g_), clampByte(from.b + b_)};
         else
-            to_ = {clampByte(r_), clampByte(g_), clampByte(b_)};
+            to = {clampByte(r_), clampByte(g_), clampByte(b_)};
+        red_ = ByteRamp(from.r, to.r);
+        green_ = ByteRamp(from.g, to.g);
+        blue_ = ByteRamp(from.b, to.b);
     }
 
     void update(float t) override {
         if (!target_) return;
-        target_->setColor(
-            {lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
+        target_->setColor({red_.at(t), green_.at(t), blue_.at(t)});
     }
 
 private:
     int r_, g_, b_;
     bool relative_;
-    Color3B from_, to_;
+    ByteRamp red_, green_, blue_;
 };
 
 // Shows frame min(N-1, floor(t_in_round * N)) of each round; touches the
 // texture only when the frame changes. Does nothing unless the target is a Sprite.
-class Animate final : public IntervalAction {
+class Animate final : public IntervalKind<Animate> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { Animate::update(t); });
-    }
-    explicit Animate(const Animation& a) : IntervalAction(0), animation_(a) {
+    explicit Animate(const Animation& a) : IntervalKind(0), animation_(a) {
         rounds_ = std::max(1u, a.loops);
         if (a.delayPerFrame > 0)
             duration_ = timing::exactSeconds(a.delayPerFrame) * static_cast<double>(a.frames.size()) *
@@ -231,14 +236,11 @@ private:
     long shown_ = -1;
 };
 
-class Progress final : public IntervalAction {
+class Progress final : public IntervalKind<Progress> {
 public:
-    double advance(double dt) override {
-        return advanceClock(dt, [this](float t) { Progress::update(t); });
-    }
     // fromStart: read the start percentage from the meter when starting.
     Progress(float d, float from, float to, bool fromStart)
-        : IntervalAction(d), from_(from), to_(to), fromStart_(fromStart) {}
+        : IntervalKind(d), from_(from), to_(to), fromStart_(fromStart) {}
 
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);

@@ -127,6 +127,10 @@ public:
     }
     float getDuration() const override { return static_cast<float>(duration_); }
     double exactDuration() const override { return duration_; }
+    // As an interval action's: the inner action ends within the ease's own steps.
+    double safeTimeLeft() const override {
+        return done_ ? 0 : timing::surelyLeft(duration_, elapsed_);
+    }
 
 private:
     ActionPtr inner_;
