@@ -164,35 +164,43 @@ void Director::mainLoop() {
 // removes itself) is skipped. The tree is walked again only after an edit.
 void Director::updateNodes(const std::shared_ptr<Scene>& scene, float dt) {
     if (updatingNodes_) {
+        std::vector<Node*> found;
+        collectUpdating(scene.get(), found);
         std::vector<std::weak_ptr<Node>> own;
-        collectUpdating(scene, own);
+        for (Node* node : found) own.push_back(node->weak_from_this());
         for (const auto& weak : own)
             if (const auto node = weak.lock()) node->update(dt);
         return;
     }
     const bool sameScene = updateSceneAddress_ == scene.get() && !updateScene_.expired();
-    if (!sameScene || updateEdits_ != Node::updateOrderEditCount()) {
-        collectUpdating(scene, updateList_);
-        updateScene_ = scene;
-        updateSceneAddress_ = scene.get();
-        updateEdits_ = Node::updateOrderEditCount();
-    }
+    if (!sameScene || updateEdits_ != Node::updateOrderEditCount()) listUpdating(scene);
     updatingNodes_ = true;
-    for (const auto& weak : updateList_)
-        if (const auto node = weak.lock()) node->update(dt);
+    // By index: a release during an update empties a slot, never moves one.
+    for (size_t i = 0; i < updateList_.size(); ++i)
+        if (Node* node = updateList_[i]) node->update(dt);
     updatingNodes_ = false;
 }
 
-void Director::collectUpdating(const std::shared_ptr<Scene>& scene, std::vector<std::weak_ptr<Node>>& list) {
+void Director::listUpdating(const std::shared_ptr<Scene>& scene) {
+    for (Node* node : updateList_)
+        if (node) node->updateSlot_ = Node::kNotListed;
+    collectUpdating(scene.get(), updateList_);
+    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<uint32_t>(i);
+    updateScene_ = scene;
+    updateSceneAddress_ = scene.get();
+    updateEdits_ = Node::updateOrderEditCount();
+}
+
+void Director::collectUpdating(Scene* scene, std::vector<Node*>& list) {
     std::vector<Node*> tree;
     tree.swap(treeBuffer_);
-    appendTreeOrder(scene.get(), tree);
+    appendTreeOrder(scene, tree);
     ++workCounts().treeWalks;
     workCounts().walkedNodes += tree.size();
     list.clear();
     if (scene->wantsUpdate()) list.push_back(scene);
     for (Node* node : tree)
-        if (node->wantsUpdate()) list.push_back(node->weak_from_this());
+        if (node->wantsUpdate()) list.push_back(node);
     tree.clear();
     treeBuffer_.swap(tree);
 }

@@ -110,7 +110,14 @@ private:
     void applyPendingScene();
     void emitSceneEvent();
     void updateNodes(const std::shared_ptr<Scene>& scene, float dt);
-    void collectUpdating(const std::shared_ptr<Scene>& scene, std::vector<std::weak_ptr<Node>>& list);
+    void collectUpdating(Scene* scene, std::vector<Node*>& list);
+    void listUpdating(const std::shared_ptr<Scene>& scene);
+    // A listed node is being released: its slot is emptied (called by ~Node).
+    void forgetUpdating(Node& node) {
+        updateList_[node.updateSlot_] = nullptr;
+        node.updateSlot_ = Node::kNotListed;
+    }
+    friend class Node;
 
     std::shared_ptr<View> view_;
     SurfaceAttributes surface_;
@@ -140,8 +147,10 @@ private:
     std::vector<Node*> treeBuffer_;
     // The nodes wanting updates, in tree order, as found by the last walk of
     // updateScene_ at update order edit count updateEdits_; walked in place, except by
-    // a frame run from inside an update, which makes a list of its own.
-    std::vector<std::weak_ptr<Node>> updateList_;
+    // a frame run from inside an update, which makes a list of its own. Plain
+    // pointers, so that a frame locks no weak pointer: a node's release empties
+    // its slot (Node::updateSlot_), and an empty slot is skipped.
+    std::vector<Node*> updateList_;
     std::weak_ptr<Scene> updateScene_;
     const Scene* updateSceneAddress_ = nullptr;  // a live scene there is updateScene_
     uint64_t updateEdits_ = 0;

@@ -51,6 +51,7 @@ Node::~Node() {
     // The director is never destroyed (resetInstance renews it in place), so
     // its services are always there to forget this node.
     Director* director = Director::getInstance();
+    if (updateSlot_ != kNotListed) director->forgetUpdating(*this);
     director->actions().removeAllFromTarget(this);
     director->scheduler().unscheduleAll(this);
 }

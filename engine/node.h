@@ -4,6 +4,7 @@
 // its children; game code keeps raw pointers to nodes that the tree owns.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -180,6 +181,12 @@ protected:
     static void countPictureEdit() { ++pictureEdits_; }
 
 private:
+    // The director's update list holds this node at updateSlot_ (or not at
+    // all): the node's release empties that slot, so a walk skips it.
+    friend class Director;
+    static constexpr uint32_t kNotListed = ~0u;
+    uint32_t updateSlot_ = kNotListed;
+
     Vec2 position_;
     Vec2 anchor_{0, 0};
     Size contentSize_;
