@@ -60,7 +60,9 @@ std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
 
 // --- geometry ---------------------------------------------------------------
 
-Affine Node::nodeToParentTransform() const {
+const Affine& Node::nodeToParentTransform() const {
+    // Hit tests and overlap checks ask many times between moves.
+    if (geometryKept_ & kTransformKept) return toParent_;
     float s = 0, c = 1;
     sinCosDegrees(rotation_, s, c);
     // Clockwise on screen with y up.
@@ -73,7 +75,9 @@ Affine Node::nodeToParentTransform() const {
     const Vec2 place = ignoreAnchor_ ? position_ + anchorPx : position_;
     m.tx = place.x - (m.a * anchorPx.x + m.c * anchorPx.y);
     m.ty = place.y - (m.b * anchorPx.x + m.d * anchorPx.y);
-    return m;
+    toParent_ = m;
+    geometryKept_ |= kTransformKept;
+    return toParent_;
 }
 
 Affine Node::nodeToWorldTransform() const {
@@ -85,7 +89,10 @@ Affine Node::nodeToWorldTransform() const {
 Affine Node::worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
 
 Rect Node::getBoundingBox() const {
-    return nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+    if (geometryKept_ & kBoxKept) return box_;
+    box_ = nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+    geometryKept_ |= kBoxKept;
+    return box_;
 }
 
 Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
