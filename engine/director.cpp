@@ -154,7 +154,11 @@ void Director::mainLoop() {
         const auto dt = static_cast<float>(kFrameSeconds);
         scheduler_->update(dt);
         actions_->update(dt);
-        if (const std::shared_ptr<Scene> scene = running_) updateNodes(scene, dt);
+        if (Scene* scene = running_.get()) {
+            // heldScene keeps the frame's first scene alive; one run since is held here.
+            const std::shared_ptr<Scene> startedNow = scene == heldScene.get() ? nullptr : running_;
+            updateNodes(*scene, dt);
+        }
     }
     if (renderer_) renderer_->draw(running_.get());
 }
@@ -162,17 +166,17 @@ void Director::mainLoop() {
 // The list is taken before any update runs: a node added during the frame waits
 // for the next one, and one released meanwhile (a finished particle system
 // removes itself) is skipped. The tree is walked again only after an edit.
-void Director::updateNodes(const std::shared_ptr<Scene>& scene, float dt) {
+void Director::updateNodes(Scene& scene, float dt) {
     if (updatingNodes_) {
         std::vector<Node*> found;
-        collectUpdating(scene.get(), found);
+        collectUpdating(&scene, found);
         std::vector<std::weak_ptr<Node>> own;
         for (Node* node : found) own.push_back(node->weak_from_this());
         for (const auto& weak : own)
             if (const auto node = weak.lock()) node->update(dt);
         return;
     }
-    const bool sameScene = updateSceneAddress_ == scene.get() && !updateScene_.expired();
+    const bool sameScene = updateSceneAddress_ == &scene && !updateScene_.expired();
     if (!sameScene || updateEdits_ != Node::updateOrderEditCount()) listUpdating(scene);
     updatingNodes_ = true;
     // By index: a release during an update empties a slot, never moves one.
@@ -181,13 +185,13 @@ void Director::updateNodes(const std::shared_ptr<Scene>& scene, float dt) {
     updatingNodes_ = false;
 }
 
-void Director::listUpdating(const std::shared_ptr<Scene>& scene) {
+void Director::listUpdating(Scene& scene) {
     for (Node* node : updateList_)
         if (node) node->updateSlot_ = Node::kNotListed;
-    collectUpdating(scene.get(), updateList_);
+    collectUpdating(&scene, updateList_);
     for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<uint32_t>(i);
-    updateScene_ = scene;
-    updateSceneAddress_ = scene.get();
+    updateScene_ = scene.weak_from_this();
+    updateSceneAddress_ = &scene;
     updateEdits_ = Node::updateOrderEditCount();
 }
 

@@ -109,9 +109,9 @@ private:
     Director();
     void applyPendingScene();
     void emitSceneEvent();
-    void updateNodes(const std::shared_ptr<Scene>& scene, float dt);
+    void updateNodes(Scene& scene, float dt);
     void collectUpdating(Scene* scene, std::vector<Node*>& list);
-    void listUpdating(const std::shared_ptr<Scene>& scene);
+    void listUpdating(Scene& scene);
     // A listed node is being released: its slot is emptied (called by ~Node).
     void forgetUpdating(Node& node) {
         updateList_[node.updateSlot_] = nullptr;
@@ -151,7 +151,7 @@ private:
     // pointers, so that a frame locks no weak pointer: a node's release empties
     // its slot (Node::updateSlot_), and an empty slot is skipped.
     std::vector<Node*> updateList_;
-    std::weak_ptr<Scene> updateScene_;
+    std::weak_ptr<Node> updateScene_;
     const Scene* updateSceneAddress_ = nullptr;  // a live scene there is updateScene_
     uint64_t updateEdits_ = 0;
     bool updatingNodes_ = false;

@@ -20,6 +20,11 @@ uint64_t nextArrival() {
 
 // Exact at multiples of 90 degrees so that turned boxes stay exact.
 void sinCosDegrees(float deg, float& s, float& c) {
+    if (deg == 0) {  // most nodes never turn: no fmod
+        s = 0;
+        c = 1;
+        return;
+    }
     double r = std::isfinite(deg) ? std::fmod(static_cast<double>(deg), 360.0) : 0.0;
     if (r < 0) r += 360;
     if (r == 0) { s = 0; c = 1; return; }
