@@ -167,22 +167,26 @@ void Director::mainLoop() {
 // for the next one, and one released meanwhile (a finished particle system
 // removes itself) is skipped. The tree is walked again only after an edit.
 void Director::updateNodes(Scene& scene, float dt) {
-    if (updatingNodes_) {
-        std::vector<Node*> found;
-        collectUpdating(&scene, found);
-        std::vector<std::weak_ptr<Node>> own;
-        for (Node* node : found) own.push_back(node->weak_from_this());
-        for (const auto& weak : own)
-            if (const auto node = weak.lock()) node->update(dt);
-        return;
-    }
+    if (updatingNodes_) return updateNodesFromAnUpdate(scene, dt);
     const bool sameScene = updateSceneAddress_ == &scene && !updateScene_.expired();
     if (!sameScene || updateEdits_ != Node::updateOrderEditCount()) listUpdating(scene);
     updatingNodes_ = true;
-    // By index: a release during an update empties a slot, never moves one.
-    for (size_t i = 0; i < updateList_.size(); ++i)
-        if (Node* node = updateList_[i]) node->update(dt);
+    // Nothing resizes the list during the walk (a frame run from an update
+    // makes its own); a release only empties a slot, read afresh each time.
+    Node* const* const slots = updateList_.data();
+    const size_t count = updateList_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Node* node = slots[i]) node->update(dt);
     updatingNodes_ = false;
+}
+
+void Director::updateNodesFromAnUpdate(Scene& scene, float dt) {
+    std::vector<Node*> found;
+    collectUpdating(&scene, found);
+    std::vector<std::weak_ptr<Node>> own;
+    for (Node* node : found) own.push_back(node->weak_from_this());
+    for (const auto& weak : own)
+        if (const auto node = weak.lock()) node->update(dt);
 }
 
 void Director::listUpdating(Scene& scene) {

@@ -110,6 +110,7 @@ private:
     void applyPendingScene();
     void emitSceneEvent();
     void updateNodes(Scene& scene, float dt);
+    void updateNodesFromAnUpdate(Scene& scene, float dt);
     void collectUpdating(Scene* scene, std::vector<Node*>& list);
     void listUpdating(Scene& scene);
     // A listed node is being released: its slot is emptied (called by ~Node).
