@@ -125,8 +125,9 @@ void Node::addChild(const NodePtr& child, int localZ, int tag) {
     keep->localZ_ = localZ;
     keep->tag_ = tag;
     keep->arrival_ = nextArrival();
+    Node* added = keep.get();
     children_.push_back(std::move(keep));
-    drawOrderStale_ = true;
+    if (!drawOrderStale_) placeLatestArrival(added);
     countTreeEdit();
 }
 
@@ -136,7 +137,7 @@ void Node::removeChild(Node* child) {
     if (it == children_.end()) return;
     NodePtr released = std::move(*it);
     children_.erase(it);
-    drawOrderStale_ = true;
+    if (!drawOrderStale_) dropFromDrawOrder(child);
     countTreeEdit();
     released->parent_ = nullptr;
     // released goes out of scope last, after this node's vector is consistent.
@@ -145,7 +146,8 @@ void Node::removeChild(Node* child) {
 void Node::removeAllChildren() {
     std::vector<NodePtr> released;
     released.swap(children_);
-    drawOrderStale_ = true;
+    drawOrder_.clear();
+    drawOrderStale_ = false;
     countTreeEdit();
     for (auto& c : released) c->parent_ = nullptr;
 }
@@ -164,7 +166,10 @@ void Node::setLocalZOrder(int z) {
     if (z == localZ_) return;
     localZ_ = z;
     arrival_ = nextArrival();
-    if (parent_) parent_->drawOrderStale_ = true;
+    if (parent_ && !parent_->drawOrderStale_) {
+        parent_->dropFromDrawOrder(this);
+        parent_->placeLatestArrival(this);
+    }
     ++treeEdits_;
     // Siblings keep their order among themselves: only this subtree moves.
     if (subtreeWantsUpdate()) ++updateOrderEdits_;
@@ -175,6 +180,19 @@ bool Node::subtreeWantsUpdate() const {
     for (const auto& c : children_)
         if (c->subtreeWantsUpdate()) return true;
     return false;
+}
+
+// A kept drawing order is edited in place rather than sorted again: the
+// others keep their order, and a child with the latest arrival stamp goes
+// after every sibling of its z or lower.
+void Node::placeLatestArrival(Node* child) {
+    const auto at = std::upper_bound(drawOrder_.begin(), drawOrder_.end(), child->localZ_,
+                                     [](int z, const Node* n) { return z < n->localZ_; });
+    drawOrder_.insert(at, child);
+}
+
+void Node::dropFromDrawOrder(Node* child) {
+    drawOrder_.erase(std::find(drawOrder_.begin(), drawOrder_.end(), child));
 }
 
 std::vector<Node*> Node::sortedChildren() const { return childrenInDrawingOrder(); }

@@ -140,8 +140,9 @@ public:
     float getGlobalZOrder() const { return globalZ_; }
     // Children sorted in drawing order (local z, then arrival).
     std::vector<Node*> sortedChildren() const;
-    // The same order without a copy: kept between frames and sorted again only
-    // after a child is added or removed or changes its z. Valid until then.
+    // The same order without a copy: sorted once, then kept between frames
+    // and edited in place as children come, go or change their z. Valid
+    // until the next such edit.
     const std::vector<Node*>& childrenInDrawingOrder() const;
     // Whether this node and all its ancestors are visible.
     bool isVisibleInTree() const;
@@ -237,7 +238,10 @@ private:
     bool subtreeWantsUpdate() const;
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;
-    // Cache of childrenInDrawingOrder(); stale after any edit of the order.
+    // Cache of childrenInDrawingOrder(): exactly children_ in drawing order
+    // once built (not stale).
+    void placeLatestArrival(Node* child);
+    void dropFromDrawOrder(Node* child);
     mutable std::vector<Node*> drawOrder_;
     mutable bool drawOrderStale_ = true;
     std::vector<std::shared_ptr<TouchListener>> touchListeners_;
