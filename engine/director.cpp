@@ -225,8 +225,7 @@ void Director::queueTouchEnded(Vec2 viewPoint) { input_.push_back({InputEvent::E
 
 void Director::queueKeyReleased(KeyCode key) { input_.push_back({InputEvent::Key, Vec2(), key}); }
 
-void Director::deliverInput() {
-    if (input_.empty()) return;
+void Director::deliverQueuedInput() {
     // What call-backs queue now waits for the next frame. The batch buffer is
     // taken out of the member while in use, as in updateNodes.
     std::vector<InputEvent> batch;

@@ -83,8 +83,11 @@ public:
     void queueTouchMoved(Vec2 viewPoint);
     void queueTouchEnded(Vec2 viewPoint);
     void queueKeyReleased(KeyCode key);
-    // Delivers queued input now (mainLoop does this first).
-    void deliverInput();
+    // Delivers queued input now (mainLoop does this first). Inline: most
+    // frames have none.
+    void deliverInput() {
+        if (!input_.empty()) deliverQueuedInput();
+    }
 
     // --- services ---------------------------------------------------------------
     Scheduler& scheduler() { return *scheduler_; }
@@ -108,6 +111,7 @@ private:
     static Director* createInstance();
     Director();
     void applyPendingScene();
+    void deliverQueuedInput();
     void emitSceneEvent();
     void updateNodes(Scene& scene, float dt);
     void updateNodesFromAnUpdate(Scene& scene, float dt);
