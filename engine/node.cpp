@@ -65,7 +65,7 @@ std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
 
 // --- geometry ---------------------------------------------------------------
 
-const Affine& Node::nodeToParentTransform() const {
+Affine Node::nodeToParentTransform() const {
     // Hit tests and overlap checks ask many times between moves.
     if (geometryKept_ & kTransformKept) return toParent_;
     float s = 0, c = 1;

@@ -91,7 +91,7 @@ public:
     bool isIgnoreAnchorForPosition() const { return ignoreAnchor_; }
 
     // Node space -> parent space. Kept until a setter above changes the node.
-    const Affine& nodeToParentTransform() const;
+    Affine nodeToParentTransform() const;
     // Node space -> world (the scene's root space, design points).
     Affine nodeToWorldTransform() const;
     Affine worldToNodeTransform() const;
