@@ -154,7 +154,11 @@ void Director::mainLoop() {
         const auto dt = static_cast<float>(kFrameSeconds);
         scheduler_->update(dt);
         actions_->update(dt);
-        if (const std::shared_ptr<Scene> scene = running_) updateNodes(scene, dt);
+        if (Scene* scene = running_.get()) {
+            // heldScene keeps the frame's first scene alive; one run since is held here.
+            const std::shared_ptr<Scene> startedNow = scene == heldScene.get() ? nullptr : running_;
+            updateNodes(*scene, dt);
+        }
     }
     if (renderer_) renderer_->draw(running_.get());
 }
@@ -162,37 +166,49 @@ void Director::mainLoop() {
 // The list is taken before any update runs: a node added during the frame waits
 // for the next one, and one released meanwhile (a finished particle system
 // removes itself) is skipped. The tree is walked again only after an edit.
-void Director::updateNodes(const std::shared_ptr<Scene>& scene, float dt) {
-    if (updatingNodes_) {
-        std::vector<std::weak_ptr<Node>> own;
-        collectUpdating(scene, own);
-        for (const auto& weak : own)
-            if (const auto node = weak.lock()) node->update(dt);
-        return;
-    }
-    const bool sameScene = updateSceneAddress_ == scene.get() && !updateScene_.expired();
-    if (!sameScene || updateEdits_ != Node::updateOrderEditCount()) {
-        collectUpdating(scene, updateList_);
-        updateScene_ = scene;
-        updateSceneAddress_ = scene.get();
-        updateEdits_ = Node::updateOrderEditCount();
-    }
+void Director::updateNodes(Scene& scene, float dt) {
+    if (updatingNodes_) return updateNodesFromAnUpdate(scene, dt);
+    const bool sameScene = updateSceneAddress_ == &scene && !updateScene_.expired();
+    if (!sameScene || updateEdits_ != Node::updateOrderEditCount()) listUpdating(scene);
     updatingNodes_ = true;
-    for (const auto& weak : updateList_)
-        if (const auto node = weak.lock()) node->update(dt);
+    // Nothing resizes the list during the walk (a frame run from an update
+    // makes its own); a release only empties a slot, read afresh each time.
+    Node* const* const slots = updateList_.data();
+    const size_t count = updateList_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Node* node = slots[i]) node->update(dt);
     updatingNodes_ = false;
 }
 
-void Director::collectUpdating(const std::shared_ptr<Scene>& scene, std::vector<std::weak_ptr<Node>>& list) {
+void Director::updateNodesFromAnUpdate(Scene& scene, float dt) {
+    std::vector<Node*> found;
+    collectUpdating(&scene, found);
+    std::vector<std::weak_ptr<Node>> own;
+    for (Node* node : found) own.push_back(node->weak_from_this());
+    for (const auto& weak : own)
+        if (const auto node = weak.lock()) node->update(dt);
+}
+
+void Director::listUpdating(Scene& scene) {
+    for (Node* node : updateList_)
+        if (node) node->updateSlot_ = Node::kNotListed;
+    collectUpdating(&scene, updateList_);
+    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<uint32_t>(i);
+    updateScene_ = scene.weak_from_this();
+    updateSceneAddress_ = &scene;
+    updateEdits_ = Node::updateOrderEditCount();
+}
+
+void Director::collectUpdating(Scene* scene, std::vector<Node*>& list) {
     std::vector<Node*> tree;
     tree.swap(treeBuffer_);
-    appendTreeOrder(scene.get(), tree);
+    appendTreeOrder(scene, tree);
     ++workCounts().treeWalks;
     workCounts().walkedNodes += tree.size();
     list.clear();
     if (scene->wantsUpdate()) list.push_back(scene);
     for (Node* node : tree)
-        if (node->wantsUpdate()) list.push_back(node->weak_from_this());
+        if (node->wantsUpdate()) list.push_back(node);
     tree.clear();
     treeBuffer_.swap(tree);
 }
@@ -209,8 +225,7 @@ void Director::queueTouchEnded(Vec2 viewPoint) { input_.push_back({InputEvent::E
 
 void Director::queueKeyReleased(KeyCode key) { input_.push_back({InputEvent::Key, Vec2(), key}); }
 
-void Director::deliverInput() {
-    if (input_.empty()) return;
+void Director::deliverQueuedInput() {
     // What call-backs queue now waits for the next frame. The batch buffer is
     // taken out of the member while in use, as in updateNodes.
     std::vector<InputEvent> batch;

@@ -83,8 +83,11 @@ public:
     void queueTouchMoved(Vec2 viewPoint);
     void queueTouchEnded(Vec2 viewPoint);
     void queueKeyReleased(KeyCode key);
-    // Delivers queued input now (mainLoop does this first).
-    void deliverInput();
+    // Delivers queued input now (mainLoop does this first). Inline: most
+    // frames have none.
+    void deliverInput() {
+        if (!input_.empty()) deliverQueuedInput();
+    }
 
     // --- services ---------------------------------------------------------------
     Scheduler& scheduler() { return *scheduler_; }
@@ -108,9 +111,18 @@ private:
     static Director* createInstance();
     Director();
     void applyPendingScene();
+    void deliverQueuedInput();
     void emitSceneEvent();
-    void updateNodes(const std::shared_ptr<Scene>& scene, float dt);
-    void collectUpdating(const std::shared_ptr<Scene>& scene, std::vector<std::weak_ptr<Node>>& list);
+    void updateNodes(Scene& scene, float dt);
+    void updateNodesFromAnUpdate(Scene& scene, float dt);
+    void collectUpdating(Scene* scene, std::vector<Node*>& list);
+    void listUpdating(Scene& scene);
+    // A listed node is being released: its slot is emptied (called by ~Node).
+    void forgetUpdating(Node& node) {
+        updateList_[node.updateSlot_] = nullptr;
+        node.updateSlot_ = Node::kNotListed;
+    }
+    friend class Node;
 
     std::shared_ptr<View> view_;
     SurfaceAttributes surface_;
@@ -140,9 +152,11 @@ private:
     std::vector<Node*> treeBuffer_;
     // The nodes wanting updates, in tree order, as found by the last walk of
     // updateScene_ at update order edit count updateEdits_; walked in place, except by
-    // a frame run from inside an update, which makes a list of its own.
-    std::vector<std::weak_ptr<Node>> updateList_;
-    std::weak_ptr<Scene> updateScene_;
+    // a frame run from inside an update, which makes a list of its own. Plain
+    // pointers, so that a frame locks no weak pointer: a node's release empties
+    // its slot (Node::updateSlot_), and an empty slot is skipped.
+    std::vector<Node*> updateList_;
+    std::weak_ptr<Node> updateScene_;
     const Scene* updateSceneAddress_ = nullptr;  // a live scene there is updateScene_
     uint64_t updateEdits_ = 0;
     bool updatingNodes_ = false;

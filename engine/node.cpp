@@ -20,6 +20,11 @@ uint64_t nextArrival() {
 
 // Exact at multiples of 90 degrees so that turned boxes stay exact.
 void sinCosDegrees(float deg, float& s, float& c) {
+    if (deg == 0) {  // most nodes never turn: no fmod
+        s = 0;
+        c = 1;
+        return;
+    }
     double r = std::isfinite(deg) ? std::fmod(static_cast<double>(deg), 360.0) : 0.0;
     if (r < 0) r += 360;
     if (r == 0) { s = 0; c = 1; return; }
@@ -51,6 +56,7 @@ Node::~Node() {
     // The director is never destroyed (resetInstance renews it in place), so
     // its services are always there to forget this node.
     Director* director = Director::getInstance();
+    if (updateSlot_ != kNotListed) director->forgetUpdating(*this);
     director->actions().removeAllFromTarget(this);
     director->scheduler().unscheduleAll(this);
 }
@@ -60,6 +66,8 @@ std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
 // --- geometry ---------------------------------------------------------------
 
 Affine Node::nodeToParentTransform() const {
+    // Hit tests and overlap checks ask many times between moves.
+    if (geometryKept_ & kTransformKept) return toParent_;
     float s = 0, c = 1;
     sinCosDegrees(rotation_, s, c);
     // Clockwise on screen with y up.
@@ -72,7 +80,9 @@ Affine Node::nodeToParentTransform() const {
     const Vec2 place = ignoreAnchor_ ? position_ + anchorPx : position_;
     m.tx = place.x - (m.a * anchorPx.x + m.c * anchorPx.y);
     m.ty = place.y - (m.b * anchorPx.x + m.d * anchorPx.y);
-    return m;
+    toParent_ = m;
+    geometryKept_ |= kTransformKept;
+    return toParent_;
 }
 
 Affine Node::nodeToWorldTransform() const {
@@ -84,7 +94,10 @@ Affine Node::nodeToWorldTransform() const {
 Affine Node::worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
 
 Rect Node::getBoundingBox() const {
-    return nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+    if (geometryKept_ & kBoxKept) return box_;
+    box_ = nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+    geometryKept_ |= kBoxKept;
+    return box_;
 }
 
 Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
@@ -112,8 +125,9 @@ void Node::addChild(const NodePtr& child, int localZ, int tag) {
     keep->localZ_ = localZ;
     keep->tag_ = tag;
     keep->arrival_ = nextArrival();
+    Node* added = keep.get();
     children_.push_back(std::move(keep));
-    drawOrderStale_ = true;
+    if (!drawOrderStale_) placeLatestArrival(added);
     countTreeEdit();
 }
 
@@ -123,7 +137,7 @@ void Node::removeChild(Node* child) {
     if (it == children_.end()) return;
     NodePtr released = std::move(*it);
     children_.erase(it);
-    drawOrderStale_ = true;
+    if (!drawOrderStale_) dropFromDrawOrder(child);
     countTreeEdit();
     released->parent_ = nullptr;
     // released goes out of scope last, after this node's vector is consistent.
@@ -132,7 +146,8 @@ void Node::removeChild(Node* child) {
 void Node::removeAllChildren() {
     std::vector<NodePtr> released;
     released.swap(children_);
-    drawOrderStale_ = true;
+    drawOrder_.clear();
+    drawOrderStale_ = false;
     countTreeEdit();
     for (auto& c : released) c->parent_ = nullptr;
 }
@@ -151,7 +166,10 @@ void Node::setLocalZOrder(int z) {
     if (z == localZ_) return;
     localZ_ = z;
     arrival_ = nextArrival();
-    if (parent_) parent_->drawOrderStale_ = true;
+    if (parent_ && !parent_->drawOrderStale_) {
+        parent_->dropFromDrawOrder(this);
+        parent_->placeLatestArrival(this);
+    }
     ++treeEdits_;
     // Siblings keep their order among themselves: only this subtree moves.
     if (subtreeWantsUpdate()) ++updateOrderEdits_;
@@ -162,6 +180,19 @@ bool Node::subtreeWantsUpdate() const {
     for (const auto& c : children_)
         if (c->subtreeWantsUpdate()) return true;
     return false;
+}
+
+// A kept drawing order is edited in place rather than sorted again: the
+// others keep their order, and a child with the latest arrival stamp goes
+// after every sibling of its z or lower.
+void Node::placeLatestArrival(Node* child) {
+    const auto at = std::upper_bound(drawOrder_.begin(), drawOrder_.end(), child->localZ_,
+                                     [](int z, const Node* n) { return z < n->localZ_; });
+    drawOrder_.insert(at, child);
+}
+
+void Node::dropFromDrawOrder(Node* child) {
+    drawOrder_.erase(std::find(drawOrder_.begin(), drawOrder_.end(), child));
 }
 
 std::vector<Node*> Node::sortedChildren() const { return childrenInDrawingOrder(); }

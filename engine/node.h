@@ -4,6 +4,7 @@
 // its children; game code keeps raw pointers to nodes that the tree owns.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,44 +41,64 @@ public:
     // --- geometry -------------------------------------------------------
     // Position of the anchor point in the parent's space (for layers, whose
     // anchor only pivots, the position of the lower-left corner).
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Vec2 p) {
+        position_ = p;
+        geometryChanged();
+    }
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
 
-    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    void setAnchorPoint(Vec2 a) {
+        anchor_ = a;
+        geometryChanged();
+    }
     Vec2 getAnchorPoint() const { return anchor_; }
-    void setContentSize(Size s) { contentSize_ = s; }
+    void setContentSize(Size s) {
+        contentSize_ = s;
+        geometryChanged();
+    }
     Size getContentSize() const { return contentSize_; }
 
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        geometryChanged();
+    }
+    void setScaleX(float s) { setScale(s, scaleY_); }
+    void setScaleY(float s) { setScale(scaleX_, s); }
     // Uniform scale (the x scale; callers that set per-axis read the axes).
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Degrees, clockwise on screen.
-    void setRotation(float deg) { rotation_ = deg; }
+    void setRotation(float deg) {
+        rotation_ = deg;
+        geometryChanged();
+    }
     float getRotation() const { return rotation_; }
 
     // When true (layers, scenes) the position is the lower-left corner and the
     // anchor is only the pivot of scale and rotation.
-    void setIgnoreAnchorForPosition(bool v) { ignoreAnchor_ = v; }
+    void setIgnoreAnchorForPosition(bool v) {
+        ignoreAnchor_ = v;
+        geometryChanged();
+    }
     bool isIgnoreAnchorForPosition() const { return ignoreAnchor_; }
 
-    // Node space -> parent space.
+    // Node space -> parent space. Kept until a setter above changes the node.
     Affine nodeToParentTransform() const;
     // Node space -> world (the scene's root space, design points).
     Affine nodeToWorldTransform() const;
     Affine worldToNodeTransform() const;
     // Axis-aligned box of the content rectangle (0,0,w,h) under
     // nodeToParentTransform, in the parent's space; children excluded; empty
-    // when a scale is 0. Visibility and opacity are not looked at.
+    // when a scale is 0. Visibility and opacity are not looked at. Kept as
+    // the transform is.
     Rect getBoundingBox() const;
     Vec2 convertToNodeSpace(Vec2 world) const;
     Vec2 convertToWorldSpace(Vec2 local) const;
@@ -119,8 +140,9 @@ public:
     float getGlobalZOrder() const { return globalZ_; }
     // Children sorted in drawing order (local z, then arrival).
     std::vector<Node*> sortedChildren() const;
-    // The same order without a copy: kept between frames and sorted again only
-    // after a child is added or removed or changes its z. Valid until then.
+    // The same order without a copy: sorted once, then kept between frames
+    // and edited in place as children come, go or change their z. Valid
+    // until the next such edit.
     const std::vector<Node*>& childrenInDrawingOrder() const;
     // Whether this node and all its ancestors are visible.
     bool isVisibleInTree() const;
@@ -180,6 +202,19 @@ protected:
     static void countPictureEdit() { ++pictureEdits_; }
 
 private:
+    // The director's update list holds this node at updateSlot_ (or not at
+    // all): the node's release empties that slot, so a walk skips it.
+    friend class Director;
+    static constexpr uint32_t kNotListed = ~0u;
+    uint32_t updateSlot_ = kNotListed;
+
+    // Drops the transform and box kept from the old geometry.
+    void geometryChanged() { geometryKept_ = kNothingKept; }
+    enum : uint8_t { kNothingKept = 0, kTransformKept = 1, kBoxKept = 2 };
+    mutable uint8_t geometryKept_ = kNothingKept;
+    mutable Affine toParent_;
+    mutable Rect box_;
+
     Vec2 position_;
     Vec2 anchor_{0, 0};
     Size contentSize_;
@@ -203,7 +238,10 @@ private:
     bool subtreeWantsUpdate() const;
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;
-    // Cache of childrenInDrawingOrder(); stale after any edit of the order.
+    // Cache of childrenInDrawingOrder(): exactly children_ in drawing order
+    // once built (not stale).
+    void placeLatestArrival(Node* child);
+    void dropFromDrawOrder(Node* child);
     mutable std::vector<Node*> drawOrder_;
     mutable bool drawOrderStale_ = true;
     std::vector<std::shared_ptr<TouchListener>> touchListeners_;

@@ -179,6 +179,10 @@ void Scheduler::beginFrame() { impl_->eligible = impl_->timers.size(); }
 void Scheduler::update(float dt) {
     Impl& m = *impl_;
     if (m.busy) return;
+    if (m.timers.empty()) {  // most frames of most scenes
+        m.eligible = SIZE_MAX;
+        return;
+    }
     const double step = timing::frameStep(dt);
     ++m.busy;
     // Timers scheduled by ticks from here on start counting in the next update,

@@ -87,6 +87,12 @@ void TouchDispatcher::touchMoved(Node* /*scene*/, Vec2 designPoint, Vec2 viewPoi
     touch_.previousLocation = touch_.location;
     touch_.location = designPoint;
     touch_.locationInView = viewPoint;
+    // One claimer (nearly every touch): the locked pointer is copy enough.
+    if (claimers_.size() == 1) {
+        const std::shared_ptr<TouchListener> listener = claimers_.front().lock();
+        if (listener && listener->onTouchMoved) listener->onTouchMoved(touch_);
+        return;
+    }
     // A copy: a call-back may end the touch or reset the dispatcher. The buffer
     // is taken out of the member while in use, so a nested move gets its own.
     std::vector<std::weak_ptr<TouchListener>> claimers;

@@ -126,6 +126,34 @@ TEST_F(FrameOrderTest, DrawingOrderReadOnceFollowsLaterEdits) {
              t.add("p", "b", 0);
          },
          "p a b", [](Tree& t) { t["b"]->setLocalZOrder(-1); }, "b p a"},
+        // Adds and removals edit a kept order in place; these check each path.
+        {"adds at, above and below the top z after a read",
+         [](Tree& t) {
+             t.add("", "a", 1);
+             t.add("", "b", 0);
+         },
+         "b a",
+         [](Tree& t) {
+             t.add("", "c", 1);
+             t.add("", "d", 2);
+             t.add("", "e", 1);
+             t.add("", "f", 2);
+         },
+         "b a c e d f"},
+        {"removal from a mixed z order, then adds before the next read",
+         [](Tree& t) {
+             t.add("", "a", 2);
+             t.add("", "b", -1);
+             t.add("", "c", 0);
+         },
+         "b c a",
+         [](Tree& t) {
+             t["c"]->removeFromParent();
+             t.add("", "d", 3);
+             t.add("", "e", 0);
+             t.add("", "f", 3);
+         },
+         "b e a d f"},
         {"z changed while out of the tree, then added back",
          [](Tree& t) {
              t.add("", "a", 0);

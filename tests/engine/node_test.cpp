@@ -117,6 +117,45 @@ TEST_F(NodeTest, BoundingBoxInParentSpace) {
     }
 }
 
+// The transform and box are kept between reads: every setter of the geometry
+// must drop them, or a moved tool is hit-tested where it was.
+TEST_F(NodeTest, KeptBoxAndTransformFollowEveryGeometryChange) {
+    const std::pair<const char*, std::function<void(Node&)>> changes[] = {
+        {"position", [](Node& n) { n.setPosition(10, 20); }},
+        {"position x", [](Node& n) { n.setPositionX(-5); }},
+        {"position y", [](Node& n) { n.setPositionY(7); }},
+        {"anchor", [](Node& n) { n.setAnchorPoint({0, 1}); }},
+        {"content size", [](Node& n) { n.setContentSize(Size(30, 60)); }},
+        {"scale", [](Node& n) { n.setScale(2); }},
+        {"scale per axis", [](Node& n) { n.setScale(0.5f, 3); }},
+        {"scale x", [](Node& n) { n.setScaleX(-1); }},
+        {"scale y", [](Node& n) { n.setScaleY(0); }},
+        {"rotation", [](Node& n) { n.setRotation(30); }},
+        {"anchor ignored for position", [](Node& n) { n.setIgnoreAnchorForPosition(true); }},
+    };
+    auto sameAffine = [](const eng::Affine& l, const eng::Affine& r) {
+        return l.a == r.a && l.b == r.b && l.c == r.c && l.d == r.d && l.tx == r.tx && l.ty == r.ty;
+    };
+    for (const auto& [name, change] : changes) {
+        auto read = picture({300, 400});
+        auto fresh = picture({300, 400});
+        auto parent = Node::create();
+        parent->addChild(read);
+        (void)read->getBoundingBox();
+        (void)read->nodeToWorldTransform();
+        change(*read);
+        change(*fresh);
+        const Rect got = read->getBoundingBox(), want = fresh->getBoundingBox();
+        EXPECT_TRUE(got.origin.x == want.origin.x && got.origin.y == want.origin.y &&
+                    got.size.width == want.size.width && got.size.height == want.size.height)
+            << name;
+        EXPECT_TRUE(sameAffine(read->nodeToParentTransform(), fresh->nodeToParentTransform())) << name;
+        // A parent's change reaches the child's world transform.
+        parent->setPosition(100, 0);
+        EXPECT_NEAR(read->convertToWorldSpace({0, 0}).x, fresh->convertToWorldSpace({0, 0}).x + 100, 1e-3) << name;
+    }
+}
+
 struct LayerCase {
     const char* name;
     Vec2 anchor;

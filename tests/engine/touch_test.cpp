@@ -215,6 +215,35 @@ TEST_F(TouchTest, NodeReleasedDuringDispatchIsSkipped) {
     EXPECT_EQ(joined(), "");
 }
 
+// A lone claimer is told its moves without a copy of the claimers: it may
+// release its own node, or run a new scene, from its move and hear no more.
+TEST_F(TouchTest, ALoneClaimerMayEndItsTouchFromItsOwnMove) {
+    const char* const cases[] = {"releases its node", "runs a new scene"};
+    for (const std::string what : cases) {
+        SCOPED_TRACE(what);
+        log.clear();
+        std::weak_ptr<Node> nodeWeak;
+        {
+            auto holder = Layer::create();
+            nodeWeak = holder;
+            listen(holder.get(), "lone", true, true)->onTouchMoved = [&, what](const eng::Touch&) {
+                log.push_back("lone:moved");
+                if (what == "releases its node") nodeWeak.lock()->removeFromParent();
+                else director()->runWithScene(eng::Scene::create());
+            };
+            scene()->addChild(holder);
+        }
+        Node* first = scene();
+        touches().touchBegan(first, {1, 1}, {});
+        touches().touchMoved(first, {2, 2}, {});
+        EXPECT_TRUE(nodeWeak.expired());
+        touches().touchMoved(first, {3, 3}, {});
+        touches().touchEnded(first, {3, 3}, {});
+        EXPECT_EQ(joined(), "lone:began lone:moved");
+        if (touches().touchDown()) touches().touchEnded(scene(), {3, 3}, {});
+    }
+}
+
 TEST_F(TouchTest, SceneRunFromATouchEndsThatTouchsDispatch) {
     listen(layer, "old scene", true, false);
     auto top = Layer::create();

@@ -78,6 +78,12 @@ TEST_F(UpdateOrderTest, EditsDuringAFrameShowFromTheNextFrame) {
              w.kept->removeFromParent();
          },
          "a b", "a"},
+        {"a later node is released and a new one added in its place",
+         [](World& w) {
+             w.node("b")->removeFromParent();
+             w.add(w.scene, "c");
+         },
+         "a", "a c"},
         {"a node is released in its own update", [](World& w) { w.node("a")->removeFromParent(); }, "a b", "b"},
         {"a node is moved under a later node", [](World& w) { w.node("b")->addChild(w.node("a")); }, "a b", "b a"},
         {"a node's local z rises above its sibling", [](World& w) { w.node("a")->setLocalZOrder(1); }, "a b",
@@ -156,6 +162,38 @@ TEST_F(UpdateOrderTest, AParticleSystemThatRemovesItselfLeavesTheOthersTheirTurn
     EXPECT_EQ(frame(w), "a b");
     EXPECT_TRUE(watch.expired()) << "stopped and empty, it went in its own update";
     EXPECT_EQ(frame(w), "a b");
+}
+
+// The list holds plain pointers; a node's release empties its own slot only.
+TEST_F(UpdateOrderTest, AReleasedSubtreeIsSkippedAndAnUnlistedNodeLeavesTheListAlone) {
+    runSceneWithLayer();
+    World w;
+    w.scene = director()->getRunningScene();
+    w.add(w.scene, "a");
+    auto box = Node::create();
+    w.scene->addChild(box);
+    w.add(box.get(), "c");
+    w.add(box.get(), "d");
+    w.add(w.scene, "b");
+    EXPECT_EQ(frame(w), "a c d b");
+    std::weak_ptr<Node> boxWatch = box;
+    box.reset();
+    w.ticker("a")->onUpdate = [&] {
+        if (auto b = boxWatch.lock()) b->removeFromParent();
+    };
+    EXPECT_EQ(frame(w), "a b") << "c and d went with their box before their turn";
+    EXPECT_TRUE(boxWatch.expired());
+
+    // b leaves the list while kept alive; released once the list is walked
+    // again, it must not empty the slot it held before.
+    w.ticker("a")->onUpdate = nullptr;
+    w.kept = w.node("b");
+    w.kept->removeFromParent();
+    EXPECT_EQ(frame(w), "a");
+    w.add(w.scene, "e");
+    EXPECT_EQ(frame(w), "a e");
+    w.kept.reset();
+    EXPECT_EQ(frame(w), "a e");
 }
 
 }  // namespace

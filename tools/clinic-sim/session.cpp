@@ -139,11 +139,15 @@ void Session::reseed(uint32_t seed) {
     eng::seedRandom(seed);
 }
 
+// After every frame: the scene found last is nearly always still the running one.
 void Session::watchScene() {
-    eng::Scene* running = scene();
-    if (!running) return;
+    const eng::Scene* running = scene();
     // A live scene at that address is that scene: no lock needed.
-    if (running == lastSceneAddress_ && !lastScene_.expired()) return;
+    if (running && (running != lastSceneAddress_ || lastScene_.expired())) noteScene();
+}
+
+void Session::noteScene() {
+    eng::Scene* running = scene();
     lastScene_ = running->weak_from_this();
     lastSceneAddress_ = running;
     for (const auto& seen : scenes_)

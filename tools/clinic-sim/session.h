@@ -74,6 +74,7 @@ public:
 
 private:
     void watchScene();
+    void noteScene();
     void queueTouch(int phase, eng::Vec2 p);
 
     const Options& options_;
