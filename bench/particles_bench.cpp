@@ -16,6 +16,12 @@ constexpr float kDt = 1.0f / 60;
 // On a shared machine the fastest repetition is the best estimate of the cost.
 double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
+// A cost, so that the "min" row is one repetition's: seconds a particle.
+void reportPerParticle(benchmark::State& state, int count) {
+    state.counters["per_particle"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Particles that never die, so every frame moves them all.
 eng::Particle longLived(int i) {
     eng::Particle p;
@@ -34,7 +40,7 @@ void runLanes(benchmark::State& state, eng::ParticleStep step) {
         lanes.advance(kDt, eng::Vec2(0, -100) * kDt);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * count);
+    reportPerParticle(state, count);
 }
 
 void BM_ParticleLanesPlainStep(benchmark::State& state) { runLanes(state, eng::stepParticlesPlain); }
@@ -55,7 +61,7 @@ void BM_ParticleStructsPlainLoop(benchmark::State& state) {
         plain::advanceParticles(particles, kDt, eng::Vec2(0, -100) * kDt);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * count);
+    reportPerParticle(state, count);
 }
 
 }  // namespace
