@@ -11,6 +11,10 @@
 
 namespace eng {
 
+namespace {
+constexpr size_t kFetchAheadFrom = 256;  // running actions
+}  // namespace
+
 struct ActionManager::Impl {
     struct Entry {
         Node* target;
@@ -149,9 +153,11 @@ void ActionManager::update(float dt) {
     // do those added since the frame began.
     const size_t count = std::min(m.entries.size(), m.eligible);
     m.eligible = SIZE_MAX;
+    // Actions and nodes live all over the heap: with many of them, fetch the
+    // next ones early (a few dozen stay cached and need no help).
+    const size_t fetchAhead = count > kFetchAheadFrom ? count - 2 : 0;
     for (size_t i = 0; i < count; ++i) {
-        if (i + 2 < count) {
-            // Actions and nodes live all over the heap: fetch the next ones early.
+        if (i < fetchAhead) {
             __builtin_prefetch(m.entries[i + 2].action.get());
             __builtin_prefetch(m.entries[i + 2].target);
         }

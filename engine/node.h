@@ -200,6 +200,9 @@ public:
 
 protected:
     static void countPictureEdit() { ++pictureEdits_; }
+    // For a node whose wantsUpdate() answer has changed: the update list is
+    // found again at the next frame's walk.
+    static void countUpdateWishEdit() { ++updateOrderEdits_; }
 
 private:
     // The director's update list holds this node at updateSlot_ (or not at

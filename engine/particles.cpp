@@ -134,7 +134,7 @@ void ParticleSystem::traceOp(const char* op) const {
 void ParticleSystem::resetSystem() {
     traceOp("reset");
     active_ = true;
-    finished_ = false;
+    setFinished(false);
     elapsed_ = 0;
     emitCarry_ = 0;
     particles_.clear();
@@ -293,7 +293,7 @@ void ParticleSystem::updateRunning(float dt) {
     }
     advanceParticles(dt);
     if (active_) emit(dt);
-    finished_ = !active_ && particles_.empty();
+    setFinished(!active_ && particles_.empty());
     if (autoRemove_ && finished_ && getParent()) removeSelf();
 }
 

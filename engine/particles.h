@@ -100,7 +100,10 @@ public:
     void setEndColor(Color4F c) { config_.endColor = c; }
     // Once stopped (or its duration ended) and its last particle gone, the
     // system removes itself from its parent.
-    void setAutoRemoveOnFinish(bool v) { autoRemove_ = v; }
+    void setAutoRemoveOnFinish(bool v) {
+        autoRemove_ = v;
+        countUpdateWishEdit();
+    }
     void resetSystem();  // restarts emission (traced "reset")
     void stopSystem();   // stops emission (traced "stop")
     // False after stopSystem() and once the duration has run out (not traced).
@@ -114,7 +117,9 @@ public:
     float sizeOf(const Particle& p) const;
     Color4F colorOf(const Particle& p) const;
 
-    bool wantsUpdate() const override { return true; }
+    // A finished system waits out of the update list until it is reset
+    // (unless it is to remove itself); most systems of a scene are finished.
+    bool wantsUpdate() const override { return !finished_ || autoRemove_; }
     void update(float dt) override;
 
 private:
@@ -136,6 +141,11 @@ private:
     bool active_ = true, autoRemove_ = false, startTraced_ = false;
     // Not active and nothing alive: an update has nothing to do until a reset.
     bool finished_ = false;
+    void setFinished(bool finished) {
+        if (finished == finished_) return;
+        finished_ = finished;
+        countUpdateWishEdit();
+    }
     float elapsed_ = 0, emitCarry_ = 0;
     float emitRate_ = 0;  // births a second, fixed with the description
     uint32_t random_ = 1;

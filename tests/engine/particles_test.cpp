@@ -329,6 +329,31 @@ TEST_F(ParticlesTest, AFinishedSystemStartsAgainOnReset) {
     }
 }
 
+// A finished system waits out of the director's update list; a reset between
+// frames (a touch, a timer) has it emitting in the very next frame, and one
+// told to remove itself once finished does so in the next frame.
+TEST_F(ParticlesTest, AFinishedSystemLeavesTheUpdateListUntilReset) {
+    eng::ParticleSystem* system =
+        add("over.plist", {{"duration", 0.1}, {"maxParticles", 30}, {"particleLifespan", 0.2}});
+    EXPECT_TRUE(system->wantsUpdate());
+    advance(60);
+    ASSERT_TRUE(system->particles().empty());
+    EXPECT_FALSE(system->wantsUpdate());
+
+    system->resetSystem();
+    EXPECT_TRUE(system->wantsUpdate());
+    advance(1);
+    EXPECT_FALSE(system->particles().empty());
+
+    advance(60);
+    ASSERT_FALSE(system->wantsUpdate());
+    const auto kept = system->shared_from_this();  // the layer lets go of it
+    system->setAutoRemoveOnFinish(true);
+    EXPECT_TRUE(system->wantsUpdate());
+    advance(1);
+    EXPECT_EQ(system->getParent(), nullptr);
+}
+
 TEST_F(ParticlesTest, ParticlesMoveWithGravityAndFadeTowardsTheEndColour) {
     eng::ParticleSystem* system = add("fall.plist", {{"maxParticles", 1},
                                                      {"emissionRate", 60},
