@@ -133,6 +133,12 @@ private:
     [[gnu::noinline]] void emitDue(size_t capacity);
     void advanceParticles(float dt);
     void removeSelf();
+    // Finishing or a reset changes wantsUpdate(): the director lists again.
+    void setFinished(bool finished) {
+        if (finished == finished_) return;
+        finished_ = finished;
+        countUpdateWishEdit();
+    }
 
     std::string file_;
     ParticleConfig config_;
@@ -141,11 +147,6 @@ private:
     bool active_ = true, autoRemove_ = false, startTraced_ = false;
     // Not active and nothing alive: an update has nothing to do until a reset.
     bool finished_ = false;
-    void setFinished(bool finished) {
-        if (finished == finished_) return;
-        finished_ = finished;
-        countUpdateWishEdit();
-    }
     float elapsed_ = 0, emitCarry_ = 0;
     float emitRate_ = 0;  // births a second, fixed with the description
     uint32_t random_ = 1;
