@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/echo.h"
+#include "engine/file_read.h"
 #include "engine/trace.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -83,52 +84,34 @@ bool isFragmentName(const std::string& name) {
     return name.size() > 13 && name.compare(0, 9, "pictures-") == 0 && name.compare(name.size() - 4, 4, ".tsv") == 0;
 }
 
-// The area fragments in name order; error set when the folder cannot be
-// listed. Read with the C library: a directory_iterator builds and splits a
-// path for every entry, a tenth of a launch.
-std::vector<std::string> fragmentFiles(const std::string& dir, std::error_code& error) {
-    std::vector<std::string> fragments;
+// The folder's entries in name order; error set when it cannot be listed.
+// Read with the C library: a directory_iterator builds and splits a path for
+// every entry, a tenth of a launch.
+std::vector<std::string> folderNames(const std::string& dir, std::error_code& error) {
+    std::vector<std::string> names;
     const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(dir.c_str()), closedir);
     if (!folder) {
         error.assign(errno, std::generic_category());
-        return fragments;
+        return names;
     }
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(folder.get());
         if (!entry) break;
-        const std::string name = entry->d_name;
-        if (isFragmentName(name)) fragments.push_back(name);
+        names.emplace_back(entry->d_name);
     }
     if (errno != 0) error.assign(errno, std::generic_category());
-    std::sort(fragments.begin(), fragments.end());
-    return fragments;
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // The whole file, or nullopt when it cannot be opened or read (a folder, a
 // failing disk) or is larger than limit.
 std::optional<std::string> readWholeFile(const std::string& path, uintmax_t limit, bool& tooLarge) {
-    tooLarge = false;
-    struct stat status;
-    if (!fileStatus(path, status) || !S_ISREG(status.st_mode)) return std::nullopt;
-    if (static_cast<uintmax_t>(status.st_size) > limit) {
-        tooLarge = true;
-        return std::nullopt;
-    }
-    // The C library's stream: a file stream's set-up costs more than reading a catalog.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!in) return std::nullopt;
-    std::string data;
-    char buffer[1 << 16];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) {
-        data.append(buffer, got);
-        if (data.size() > limit) {
-            tooLarge = true;
-            return std::nullopt;
-        }
-    }
-    if (std::ferror(in.get())) return std::nullopt;
-    return data;
+    FileRead read = readFile(path, limit);
+    tooLarge = read.status == FileReadStatus::TooLarge;
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
@@ -221,26 +204,22 @@ bool AssetCatalog::load(const std::string& dir) {
     clear();
     dir_ = dir;
     std::error_code listError;
-    const std::vector<std::string> fragments = fragmentFiles(dir, listError);
+    folderNames_ = folderNames(dir, listError);
     if (listError) {
         reportProblem("cannot read the asset folder " + echoed(dir) + " (" + listError.message() + ")");
         return false;
     }
-    struct stat status;
-    const bool mainPresent = fileStatus(fullPath(kMainCatalog), status);
-    bool mainRead = false;
-    if (mainPresent) {
-        const std::optional<std::string> text = readWholeFile(fullPath(kMainCatalog));
-        if (text) readCatalog(kMainCatalog, std::move(*text));
-        else reportProblem(std::string(kMainCatalog) + ": cannot read the file");
-        mainRead = text.has_value();
-    }
-    for (const std::string& name : fragments) {
+    folderListed_ = true;
+    FileRead main = readFile(fullPath(kMainCatalog));
+    if (main.ok()) readCatalog(kMainCatalog, std::move(main.bytes));
+    else if (main.status != FileReadStatus::Missing) reportProblem(std::string(kMainCatalog) + ": cannot read the file");
+    for (const std::string& name : folderNames_) {
+        if (!isFragmentName(name)) continue;
         const std::optional<std::string> text = readWholeFile(fullPath(name));
         if (text) readCatalog(name, std::move(*text));
         else reportProblem(echoed(name) + ": cannot read the file");
     }
-    return mainRead;
+    return main.ok();
 }
 
 // Read in place, line by line: the message prefix is made only for a line
@@ -288,10 +267,8 @@ const PngHeader* AssetCatalog::header(const std::string& file) {
     auto cached = pngCache_.find(file);
     if (cached == pngCache_.end()) {
         std::optional<PngHeader> found;
-        const std::string path = fullPath(file);
-        struct stat status;
-        if (fileStatus(path, status)) {
-            found = readPngHeader(path);
+        if (mayBeInFolder(file)) {
+            found = readPngHeader(fullPath(file));
             const std::string name = echoed(file);
             switch (found->check) {
                 case PngCheck::Whole: break;
@@ -306,6 +283,21 @@ const PngHeader* AssetCatalog::header(const std::string& file) {
         cached = pngCache_.emplace(file, found).first;
     }
     return cached->second ? &*cached->second : nullptr;
+}
+
+bool AssetCatalog::mayBeInFolder(const std::string& file) {
+    // A plain name is looked for in the folder's listing, taken once a run:
+    // most pictures a run shows have no file of their own.
+    if (file.find('/') == std::string::npos && !dir_.empty()) {
+        if (!folderListed_) {
+            std::error_code listError;
+            folderNames_ = folderNames(dir_, listError);
+            folderListed_ = !listError;
+        }
+        if (folderListed_) return std::binary_search(folderNames_.begin(), folderNames_.end(), file);
+    }
+    struct stat status;
+    return fileStatus(fullPath(file), status);
 }
 
 std::optional<Size> AssetCatalog::lookup(const std::string& file) {
@@ -399,6 +391,7 @@ void AssetCatalog::reportProblem(const std::string& text) {
 }
 
 void AssetCatalog::forgetReports() {
+    folderListed_ = false;
     pngCache_.clear();
     givenSizes_.clear();
     reportedMissing_.clear();
@@ -410,6 +403,7 @@ void AssetCatalog::clear() {
     catalog_ = decltype(catalog_)(&arena_);  // holds nothing in the arena any more
     arena_.release();
     texts_.clear();
+    folderNames_.clear();
     problems_ = 0;
     forgetReports();
 }

@@ -1,6 +1,7 @@
 // The picture catalog: assets/pictures.tsv lists every picture the game loads
 // (file name, width, height; '#' comments). A real PNG of that name in the
-// asset folder overrides the catalog (its size is read from the file header).
+// asset folder overrides the catalog (its size is read from the file header);
+// the folder is listed once a run to know which names have a file.
 // A picture that is neither catalogued nor present gives one error line naming
 // the file and a small placeholder size (strict runs fail on the error).
 #pragma once
@@ -92,6 +93,7 @@ public:
 
 private:
     const PngHeader* header(const std::string& file);  // null when there is no such file
+    bool mayBeInFolder(const std::string& file);  // whether a file of that name may be there
     Size settlePictureSize(const std::string& file);  // pictureSize without the memo
 
     std::string dir_;
@@ -103,6 +105,10 @@ private:
     // a launch reads about a thousand of them.
     std::pmr::monotonic_buffer_resource arena_;
     std::pmr::unordered_map<std::string_view, Size> catalog_{&arena_};
+    // The folder's names in order, listed when the catalog is loaded and again
+    // after the reports are forgotten (a new run sees files added since).
+    std::vector<std::string> folderNames_;
+    bool folderListed_ = false;
     std::unordered_map<std::string, std::optional<PngHeader>> pngCache_;
     // pictureSize answers already given (errors reported): a frame animation
     // asks for the same few pictures at every frame change. Emptied whenever

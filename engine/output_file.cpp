@@ -23,6 +23,8 @@ bool OutputFile::open(const std::string& path) {
     errno = 0;
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) return fail(errno);
+    // Callers hand whole batches: each reaches the file in one call, checked then.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
     ownsFile_ = true;
     return true;
 }

@@ -16,8 +16,9 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // "-" is standard output. False, with reason() set, when the file cannot
-    // be created.
+    // "-" is standard output (buffered as the C library buffers it); a file is
+    // written unbuffered, each write() in one call. False, with reason() set,
+    // when the file cannot be created.
     bool open(const std::string& path);
     bool isOpen() const { return file_ != nullptr; }
     // Writes every byte, or records the first failure; after one, nothing more

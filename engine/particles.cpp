@@ -8,6 +8,7 @@
 #include "engine/decimal.h"
 #include "engine/director.h"
 #include "engine/echo.h"
+#include "engine/file_read.h"
 #include "engine/trace.h"
 #include "engine/work_counts.h"
 
@@ -73,30 +74,39 @@ ParticleConfig particleConfigFromPlist(const PlistDict& dict) {
 
 namespace {
 
-// Scenes start the same few effects over and over: a file is parsed again
+// Scenes start the same few effects over and over: a settled file whose
+// stamp is unchanged is not read again, and a file read again is parsed again
 // only when its bytes differ from the last parse. Failures are not kept, so
 // each one is reported again.
 struct ParsedEffect {
     std::string text;
+    FileStamp stamp;
     ParticleConfig config;
 };
 
 std::optional<ParticleConfig> cachedEffect(const std::string& path, std::string& error) {
     static std::unordered_map<std::string, ParsedEffect> effects;
-    std::optional<std::string> text = readPlistText(path);
-    if (!text) {
+    auto it = effects.find(path);
+    if (it != effects.end() && it->second.stamp.settled) {
+        const std::optional<FileStamp> now = fileStamp(path);
+        if (now && now->sameFile(it->second.stamp)) return it->second.config;
+    }
+    FileRead read = readFile(path);
+    if (!read.ok()) {
         error = parsePlistFile(path).error;  // the reader's own message
         return std::nullopt;
     }
-    auto it = effects.find(path);
-    if (it != effects.end() && it->second.text == *text) return it->second.config;
-    const PlistResult parsed = parsePlist(*text);
+    if (it != effects.end() && it->second.text == read.bytes) {
+        it->second.stamp = read.stamp;
+        return it->second.config;
+    }
+    const PlistResult parsed = parsePlist(read.bytes);
     if (!parsed.ok) {
         error = parsed.error;
         return std::nullopt;
     }
     ParticleConfig config = particleConfigFromPlist(parsed.root);
-    effects[path] = {std::move(*text), config};
+    effects[path] = {std::move(read.bytes), read.stamp, config};
     return config;
 }
 

@@ -5,12 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 #include "engine/echo.h"
+#include "engine/file_read.h"
 
 namespace eng {
 
@@ -197,13 +194,9 @@ PlistResult parsePlist(const std::string& text) {
 }
 
 std::optional<std::string> readPlistText(const std::string& path) {
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in.is_open() || !in || in.bad()) return std::nullopt;
-    return text.str();
+    FileRead read = readFile(path);
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 PlistResult parsePlistFile(const std::string& path) {

@@ -357,6 +357,23 @@ TEST_F(AssetsTest, AGivenSizeFollowsEveryChangeOfTheCatalog) {
     EXPECT_EQ(errorTexts(), (std::vector<std::string>{"missing picture: late.png", "missing picture: known.png"}));
 }
 
+// Which names have a file is read from the folder's listing, once a run; a
+// name with a folder in it is looked up on its own.
+TEST_F(AssetsTest, PicturesAreFoundByTheListingOfARunAndInSubfolders) {
+    writeFile(dir + "/pictures.tsv", "here.png\t8\t8\nlater.png\t9\t9\n");
+    std::filesystem::create_directories(dir + "/sub");
+    writeFile(dir + "/here.png", pngBytes(40, 30));
+    writeFile(dir + "/sub/deep.png", pngBytes(12, 13));
+    ASSERT_TRUE(catalog.load(dir));
+    EXPECT_EQ(catalog.pictureSize("here.png"), Size(40, 30));
+    EXPECT_EQ(catalog.pictureSize("sub/deep.png"), Size(12, 13));
+    writeFile(dir + "/later.png", pngBytes(50, 60));
+    EXPECT_EQ(catalog.pictureSize("later.png"), Size(9, 9)) << "added after the listing of this run";
+    catalog.forgetReports();
+    EXPECT_EQ(catalog.pictureSize("later.png"), Size(50, 60)) << "the next run lists the folder again";
+    EXPECT_TRUE(errorTexts().empty());
+}
+
 TEST_F(AssetsTest, ReloadingForgetsTheEarlierCatalog) {
     writeFile(dir + "/pictures.tsv", "old.png\t8\t8\n");
     ASSERT_TRUE(catalog.load(dir));

@@ -1,5 +1,6 @@
 #include "tools/clinic-sim/trace_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -198,9 +199,11 @@ std::string traceLine(const eng::Json& event) {
 
 namespace {
 
-// About what the file's own buffer holds: the run still stops a few
-// kilobytes of trace after a write fails.
-constexpr size_t kFileBatchBytes = 4096;
+// The first batch is about what the file's own buffer holds, so a file that
+// cannot be written stops the run at once; each batch doubles up to the
+// largest, so a long run makes few writes (each costs microseconds).
+constexpr size_t kFirstFileBatchBytes = 4096;
+constexpr size_t kLargestFileBatchBytes = 64 * 1024;
 
 }  // namespace
 
@@ -213,7 +216,7 @@ bool TraceWriter::open(const std::string& path, std::string& error) {
         error = failure();
         return false;
     }
-    batchBytes_ = path == "-" ? 0 : kFileBatchBytes;
+    batchBytes_ = path == "-" ? 0 : kFirstFileBatchBytes;
     return true;
 }
 
@@ -252,7 +255,10 @@ void TraceWriter::writeFields(double t, uint64_t frame, const char* kind, const 
 
 void TraceWriter::linePending() {
     pending_.append('\n');
-    if (pending_.size() >= batchBytes_) writePending();
+    if (pending_.size() >= batchBytes_) {
+        writePending();
+        batchBytes_ = std::min(batchBytes_ * 2, kLargestFileBatchBytes);
+    }
 }
 
 void TraceWriter::writePending() {

@@ -52,9 +52,9 @@ private:
     std::vector<eng::Json> events_;
     int errors_ = 0;
     std::string firstError_, lastError_;
-    // Lines not yet handed to the file: a file gets them a few kilobytes at
-    // a time (one checked write for dozens of lines), standard output each
-    // line as it comes.
+    // Lines not yet handed to the file: a file gets them in batches growing
+    // from 4 KB to 64 KB (one checked write for dozens to hundreds of lines),
+    // standard output each line as it comes.
     void linePending();
     void writePending();
     TraceText pending_;
