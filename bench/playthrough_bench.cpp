@@ -225,6 +225,20 @@ void BM_WalkthroughProcesses(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkthroughProcesses)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
+// One walkthrough as one clinic-sim process writing its trace to a file, as a
+// user runs it: start-up, launch and play counted once each (a walkthrough's
+// in-process time and BM_StartUp both count the launch).
+void BM_WalkthroughProcess(benchmark::State& state, const Walkthrough* w) {
+    const uint64_t frames = play(*w, false);  // its length, outside the timing
+    uint64_t played = 0;
+    for (auto _ : state) {
+        if (runProgram(CLINIC_SIM_PROGRAM, processArgs(*w)) != 0) state.SkipWithError(("clinic-sim failed on " + w->area).c_str());
+        played += frames;
+    }
+    report(state, played);
+    std::remove(traceFile("process_" + w->area).c_str());
+}
+
 // --- floors ----------------------------------------------------------------------------
 // A walkthrough's floor: its running actions (summed over frames) at the cost
 // of a plain interpolation, its living particles at the cost of a plain
@@ -330,7 +344,8 @@ void BM_FloorTraceLine(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorTraceLine)->ComputeStatistics("min", fastest);
 
-// One benchmark per walkthrough found, with and without the trace.
+// One benchmark per walkthrough found: in process with and without the trace,
+// as a process, and its work counts.
 const bool registered = [] {
     for (const Walkthrough& w : walkthroughs()) {
         benchmark::RegisterBenchmark(("BM_Walkthrough/" + w.area + "/trace").c_str(), BM_Walkthrough, &w, true)
@@ -338,6 +353,10 @@ const bool registered = [] {
             ->ComputeStatistics("min", fastest);
         benchmark::RegisterBenchmark(("BM_Walkthrough/" + w.area + "/no_trace").c_str(), BM_Walkthrough, &w, false)
             ->Unit(benchmark::kMillisecond)
+            ->ComputeStatistics("min", fastest);
+        benchmark::RegisterBenchmark(("BM_WalkthroughProcess/" + w.area).c_str(), BM_WalkthroughProcess, &w)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
             ->ComputeStatistics("min", fastest);
         benchmark::RegisterBenchmark(("BM_WalkthroughWork/" + w.area).c_str(), BM_WalkthroughWork, &w)
             ->Unit(benchmark::kMillisecond)

@@ -201,9 +201,10 @@ namespace {
 
 // The first batch is about what the file's own buffer holds, so a file that
 // cannot be written stops the run at once; each batch doubles up to the
-// largest, so a long run makes few writes (each costs microseconds).
+// largest, so a long run makes few writes (each costs microseconds). The
+// largest stays well below what the C library maps as memory of its own.
 constexpr size_t kFirstFileBatchBytes = 4096;
-constexpr size_t kLargestFileBatchBytes = 64 * 1024;
+constexpr size_t kLargestFileBatchBytes = 32 * 1024;
 
 }  // namespace
 

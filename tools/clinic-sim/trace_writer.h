@@ -53,7 +53,7 @@ private:
     int errors_ = 0;
     std::string firstError_, lastError_;
     // Lines not yet handed to the file: a file gets them in batches growing
-    // from 4 KB to 64 KB (one checked write for dozens to hundreds of lines),
+    // from 4 KB to 32 KB (one checked write for dozens to hundreds of lines),
     // standard output each line as it comes.
     void linePending();
     void writePending();
