@@ -200,17 +200,14 @@ void Director::listUpdating(Scene& scene) {
 }
 
 void Director::collectUpdating(Scene* scene, std::vector<Node*>& list) {
-    std::vector<Node*> tree;
-    tree.swap(treeBuffer_);
-    appendTreeOrder(scene, tree);
+    // wantsUpdate() runs no call-back: the kept order stays valid meanwhile.
+    const std::vector<Node*>& tree = keptTreeOrder(scene);
     ++workCounts().treeWalks;
     workCounts().walkedNodes += tree.size();
     list.clear();
     if (scene->wantsUpdate()) list.push_back(scene);
     for (Node* node : tree)
         if (node->wantsUpdate()) list.push_back(node);
-    tree.clear();
-    treeBuffer_.swap(tree);
 }
 
 double Director::time() const { return static_cast<double>(frame_) / 60.0; }

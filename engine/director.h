@@ -149,7 +149,6 @@ private:
     std::deque<InputEvent> input_;
     // Kept between frames so that a steady frame allocates nothing.
     std::vector<InputEvent> inputBatch_;
-    std::vector<Node*> treeBuffer_;
     // The nodes wanting updates, in tree order, as found by the last walk of
     // updateScene_ at update order edit count updateEdits_; walked in place, except by
     // a frame run from inside an update, which makes a list of its own. Plain

@@ -22,6 +22,11 @@ public:
 std::vector<Node*> drawingOrder(Node* root);
 // Tree order only (the order of touch dispatch, topmost last).
 std::vector<Node*> treeOrder(Node* root);
+// treeOrder(root) as kept since the last walk: walked again only after a tree
+// edit (Node::treeEditCount) or for another root, so the update list, touch
+// dispatch and the drawing order share one walk. Valid until the next call or
+// tree edit: a caller that runs call-backs takes what it needs first.
+const std::vector<Node*>& keptTreeOrder(Node* root);
 // treeOrder appended to out: a caller that keeps out between frames
 // allocates nothing once it is large enough.
 void appendTreeOrder(Node* root, std::vector<Node*>& out);

@@ -10,14 +10,6 @@ namespace eng {
 
 namespace {
 
-// Scene first, then its tree: the topmost node is last.
-std::vector<Node*> nodesBottomUp(Node* scene) {
-    std::vector<Node*> nodes{scene};
-    const std::vector<Node*> tree = treeOrder(scene);
-    nodes.insert(nodes.end(), tree.begin(), tree.end());
-    return nodes;
-}
-
 bool inScene(const Node* node, const Node* scene) {
     for (const Node* n = node; n; n = n->getParent())
         if (n == scene) return true;
@@ -35,10 +27,14 @@ struct Offer {
 template <class L, class Get>
 std::vector<Offer<L>> snapshotTopFirst(Node* scene, Get listenersOf) {
     std::vector<Offer<L>> offers;
-    const std::vector<Node*> nodes = nodesBottomUp(scene);
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        for (const auto& l : listenersOf(**it)) offers.push_back({(*it)->weak_from_this(), l});
-    }
+    const auto offer = [&](Node& node) {
+        for (const auto& l : listenersOf(node)) offers.push_back({node.weak_from_this(), l});
+    };
+    // The tree from its topmost node down, then the scene; no call-back runs
+    // while the kept order is read.
+    const std::vector<Node*>& tree = keptTreeOrder(scene);
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) offer(**it);
+    offer(*scene);
     return offers;
 }
 

@@ -178,6 +178,28 @@ TEST_F(FrameOrderTest, DrawingOrderReadOnceFollowsLaterEdits) {
     }
 }
 
+// The kept tree order is one walk shared by its readers: it must follow a
+// change of root as well as an edit.
+TEST_F(FrameOrderTest, KeptTreeOrderFollowsAChangeOfRoot) {
+    Tree a, b;
+    a.add("", "a1", 0);
+    a.add("", "a2", 0);
+    b.add("", "b1", 0);
+    EXPECT_EQ(a.order(), "a1 a2");
+    EXPECT_EQ(b.order(), "b1");
+    EXPECT_EQ(a.order(), "a1 a2");
+
+    // A root released after a read and a new one made without an edit since.
+    // Owned apart from their counts, the new root usually takes the old one's
+    // freed memory: the same address.
+    std::shared_ptr<Node> gone(new Node);
+    gone->addChild(Node::create());
+    EXPECT_EQ(eng::treeOrder(gone.get()).size(), 1u);
+    gone.reset();
+    const std::shared_ptr<Node> fresh(new Node);
+    EXPECT_TRUE(eng::treeOrder(fresh.get()).empty());
+}
+
 // Counts its updates and runs what a test gives it inside update().
 class Ticker : public Node {
 public:

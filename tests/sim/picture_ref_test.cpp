@@ -229,6 +229,7 @@ TEST(PictureRef, ShowingCacheFollowsEveryChange) {
         ASSERT_EQ(sim::lowestShownPicture(s.scene, "star.png", cache.showing(s.scene, "star.png")), n.star);
         eng::Node* expected = c.change(s, n);
         EXPECT_EQ(sim::lowestShownPicture(s.scene, "star.png", cache.showing(s.scene, "star.png")), expected);
+        EXPECT_EQ(sim::lowestShownAmong(s.scene, cache.showing(s.scene, "star.png")).node, expected);  // as follow looks
         EXPECT_EQ(sim::lowestShownPicture(s.scene, "star.png"), expected);  // as a fresh look finds
     }
 }

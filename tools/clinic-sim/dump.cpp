@@ -1,7 +1,8 @@
 #include "tools/clinic-sim/dump.h"
 
+#include <algorithm>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/globals.h"
@@ -110,13 +111,17 @@ template <class Row>
 void forEachNode(eng::Scene* scene, Row&& row) {
     if (!scene) return;
     const std::vector<eng::Node*> order = eng::drawingOrder(scene);
-    std::unordered_map<const eng::Node*, int> index;
+    // Each node's place, sorted by address for a binary search: one
+    // allocation, where a hash map makes one a node.
+    std::vector<std::pair<const eng::Node*, int>> index;
     index.reserve(order.size());
-    for (size_t i = 0; i < order.size(); ++i) index.emplace(order[i], static_cast<int>(i));
-    for (eng::Node* node : order) {
-        auto parent = index.find(node->getParent());
-        row(*node, parent == index.end() ? -1 : parent->second);
-    }
+    for (size_t i = 0; i < order.size(); ++i) index.emplace_back(order[i], static_cast<int>(i));
+    std::sort(index.begin(), index.end());
+    const auto indexOf = [&](const eng::Node* node) {
+        auto at = std::lower_bound(index.begin(), index.end(), std::make_pair(node, 0));
+        return at != index.end() && at->first == node ? at->second : -1;
+    };
+    for (eng::Node* node : order) row(*node, indexOf(node->getParent()));
 }
 
 }  // namespace

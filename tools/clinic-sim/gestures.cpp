@@ -79,7 +79,7 @@ void follow(Session& s, const std::string& file, eng::Vec2 shift, int frames) {
     DrawingOrderCache order;
     const auto touchable = [&](eng::Vec2 p) { return onScreen(s, p + shift); };
     for (int i = 0; i < frames; ++i) {
-        const ShownMatch match = lowestShownMatch(s.scene(), file, order.showing(s.scene(), file), touchable);
+        const ShownMatch match = lowestShownAmong(s.scene(), order.showing(s.scene(), file), touchable);
         if (match.node) s.touchMove(match.point + shift);
         if (!s.advance()) return;
     }

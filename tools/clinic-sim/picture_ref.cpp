@@ -54,13 +54,17 @@ eng::Node* lowestShownPicture(eng::Scene* scene, const std::string& file, const 
     return lowestShownMatch(scene, file, order, within).node;
 }
 
-ShownMatch lowestShownMatch(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
+namespace {
+
+// The lowest shown node of order that `matches` takes, as lowestShownMatch.
+template <class Matches>
+ShownMatch lowestShownWhere(eng::Scene* scene, const std::vector<eng::Node*>& order, Matches matches,
                             const std::function<bool(eng::Vec2)>& within) {
     ShownMatch best;
     if (!scene) return best;
     const std::optional<eng::Affine> toScreen = layerToScreen(scene);
     for (eng::Node* node : order) {
-        if (!showsPicture(*node, file) || !node->isVisibleInTree()) continue;
+        if (!matches(*node) || !node->isVisibleInTree()) continue;
         const eng::Vec2 p = touchPointThrough(toScreen, *node);
         if (within && !within(p)) continue;
         if (!best.node || p.y < best.point.y) best = {node, p};
@@ -68,16 +72,30 @@ ShownMatch lowestShownMatch(eng::Scene* scene, const std::string& file, const st
     return best;
 }
 
+}  // namespace
+
+ShownMatch lowestShownMatch(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
+                            const std::function<bool(eng::Vec2)>& within) {
+    return lowestShownWhere(scene, order, [&](const eng::Node& node) { return showsPicture(node, file); }, within);
+}
+
+ShownMatch lowestShownAmong(eng::Scene* scene, const std::vector<eng::Node*>& showing,
+                            const std::function<bool(eng::Vec2)>& within) {
+    return lowestShownWhere(scene, showing, [](const eng::Node&) { return true; }, within);
+}
+
 const std::vector<eng::Node*>& DrawingOrderCache::of(eng::Scene* scene) {
     if (!scene) {
         order_.clear();
         scene_.reset();
+        sceneAddress_ = nullptr;
         return order_;
     }
-    const std::shared_ptr<eng::Node> cached = scene_.lock();
-    if (cached.get() != scene || edits_ != eng::Node::treeEditCount() || order_.empty()) {
+    // A live scene at the kept address is the kept scene: no lock needed.
+    if (scene != sceneAddress_ || scene_.expired() || edits_ != eng::Node::treeEditCount() || order_.empty()) {
         eng::drawingOrderInto(scene, order_);
-        scene_ = scene->shared_from_this();
+        scene_ = scene->weak_from_this();
+        sceneAddress_ = scene;
         edits_ = eng::Node::treeEditCount();
     }
     return order_;

@@ -43,6 +43,10 @@ struct ShownMatch {
 ShownMatch lowestShownMatch(eng::Scene* scene, const std::string& file, const std::vector<eng::Node*>& order,
                             const std::function<bool(eng::Vec2)>& within = nullptr);
 
+// The same among nodes known to show the picture (DrawingOrderCache::showing).
+ShownMatch lowestShownAmong(eng::Scene* scene, const std::vector<eng::Node*>& showing,
+                            const std::function<bool(eng::Vec2)>& within = nullptr);
+
 // A scene's drawing order, walked again only when the scene or a tree changed
 // (for a command that looks every frame).
 class DrawingOrderCache {
@@ -55,6 +59,7 @@ public:
 private:
     std::vector<eng::Node*> order_;
     std::weak_ptr<eng::Node> scene_;
+    const eng::Scene* sceneAddress_ = nullptr;  // a live scene there is scene_
     uint64_t edits_ = 0;
     std::vector<eng::Node*> showing_;
     const eng::Scene* showingScene_ = nullptr;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "engine/echo.h"
 
@@ -198,7 +199,7 @@ bool parseOptions(LineParser& p, const std::string& name, const Syntax& syntax, 
             bool hasIndex = false;
             if (p.atEnd() || p.peek()[0] != '@') return p.fail("by needs a picture reference (@FILE)");
             if (!p.point(name, sensor, hasIndex)) return false;
-            cmd.by = sensor;
+            cmd.by = std::move(sensor);
         } else if (*match == Option::In) {
             if (!p.seconds(word, cmd.seconds)) return false;
         } else {
@@ -236,7 +237,7 @@ bool parseArguments(LineParser& p, const std::string& name, const Syntax& syntax
             if (!point.isPicture) return p.fail("follow needs a picture reference (@FILE)");
             if (hasIndex) return p.fail("follow takes no #K: it follows the lowest shown match");
         }
-        cmd.points.push_back(point);
+        cmd.points.push_back(std::move(point));
     }
     return parseOptions(p, name, syntax, cmd);
 }
@@ -315,7 +316,11 @@ bool ScriptReader::next(Command& out) {
         if (lineNumber_ == 1 && line_.compare(0, 3, "\xEF\xBB\xBF") == 0) line_.erase(0, 3);
         words_.clear();
         std::string problem;
+        // A fresh command that keeps the room of its point list.
+        std::vector<PointSpec> points = std::move(out.points);
+        points.clear();
         out = Command();
+        out.points = std::move(points);
         out.line = lineNumber_;
         if (!splitWords(line_, words_, problem) || (!words_.empty() && !parseLine(words_, out, problem))) {
             error_ = printable(name_, name_.size()) + ":" + std::to_string(lineNumber_) + ": " + problem;
