@@ -197,9 +197,13 @@ public:
     // (pictureFile(), madeFrom()): caches of who shows a picture are good
     // while it and treeEditCount() stand still.
     static uint64_t pictureEditCount() { return pictureEdits_; }
+    // pictureEditCount() just after this node's own last such change (0:
+    // none since it was made), so such a cache can look again at only the
+    // nodes that changed.
+    uint64_t pictureStamp() const { return pictureStamp_; }
 
 protected:
-    static void countPictureEdit() { ++pictureEdits_; }
+    void countPictureEdit() { pictureStamp_ = ++pictureEdits_; }
     // For a node whose wantsUpdate() answer has changed: the update list is
     // found again at the next frame's walk.
     static void countUpdateWishEdit() { ++updateOrderEdits_; }
@@ -234,6 +238,7 @@ private:
     static inline uint64_t treeEdits_ = 0;
     static inline uint64_t updateOrderEdits_ = 0;
     static inline uint64_t pictureEdits_ = 0;
+    uint64_t pictureStamp_ = 0;
     void countTreeEdit() {
         ++treeEdits_;
         ++updateOrderEdits_;

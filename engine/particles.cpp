@@ -115,7 +115,7 @@ std::optional<ParticleConfig> cachedEffect(const std::string& path, std::string&
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     auto system = std::make_shared<ParticleSystem>();
     system->file_ = file;
-    countPictureEdit();
+    system->countPictureEdit();
     system->random_ = seedFromName(file);
     std::string error;
     if (auto config = cachedEffect(Director::getInstance()->assets().fullPath(file), error)) {

@@ -13,7 +13,7 @@ std::shared_ptr<SkeletonNode> SkeletonNode::create(const std::string& skeletonFi
                                                    const std::string& atlasFile, float scale) {
     auto node = std::make_shared<SkeletonNode>();
     node->skeleton_ = skeletonFile;
-    countPictureEdit();
+    node->countPictureEdit();
     node->atlas_ = atlasFile;
     // The load scale sizes the skeleton's data, not the node's own scale.
     node->setContentSize(Size(kPlaceholderWidth * std::max(0.0f, scale), kPlaceholderHeight * std::max(0.0f, scale)));

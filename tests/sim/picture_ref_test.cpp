@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "engine/label.h"
 #include "engine/renderer.h"
@@ -231,6 +232,39 @@ TEST(PictureRef, ShowingCacheFollowsEveryChange) {
         EXPECT_EQ(sim::lowestShownPicture(s.scene, "star.png", cache.showing(s.scene, "star.png")), expected);
         EXPECT_EQ(sim::lowestShownAmong(s.scene, cache.showing(s.scene, "star.png")).node, expected);  // as follow looks
         EXPECT_EQ(sim::lowestShownPicture(s.scene, "star.png"), expected);  // as a fresh look finds
+    }
+}
+
+// Between tree edits only the nodes whose picture changed are asked again:
+// after any run of changes the kept list is what a fresh look finds.
+TEST(PictureRef, ShowingCacheAsksAgainOnlyWhatChangedAndStaysExact) {
+    Stage s;
+    const char* const texts[] = {"a.png", "b.png", "a.png", "c.png", "a.png", "b.png"};
+    std::vector<eng::Sprite*> sprites;
+    for (int i = 0; i < 6; ++i) sprites.push_back(s.picture(texts[i], {10, 10}, {100.0f + 50 * i, 100}));
+    std::vector<eng::Label*> labels;
+    for (int i = 0; i < 3; ++i) {
+        auto label = eng::Label::createWithTTF(texts[i + 1], "arial.ttf", 20);
+        s.layer->addChild(label);
+        labels.push_back(label.get());
+    }
+    const auto freshly = [&] {
+        std::vector<eng::Node*> out;
+        for (eng::Node* node : eng::drawingOrder(s.scene))
+            if (sim::showsPicture(*node, "a.png")) out.push_back(node);
+        return out;
+    };
+    sim::DrawingOrderCache cache;
+    std::mt19937 random(7);
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(cache.showing(s.scene, "a.png"), freshly());
+        // One to three changes between looks; sprites stay made from their first picture.
+        for (int k = 0, n = 1 + static_cast<int>(random() % 3); k < n; ++k) {
+            const char* text = texts[random() % 6];
+            if (random() % 2) labels[random() % labels.size()]->setString(text);
+            else sprites[random() % sprites.size()]->setTexture(text);
+        }
     }
 }
 

@@ -106,8 +106,20 @@ const std::vector<eng::Node*>& DrawingOrderCache::showing(eng::Scene* scene, con
     const uint64_t edits = eng::Node::treeEditCount(), pictures = eng::Node::pictureEditCount();
     // A scene built before the last look and run since has the same edit
     // count: the scene is compared too.
-    if (!showingValid_ || scene != showingScene_ || edits != showingEdits_ || pictures != showingPictures_ ||
-        file != showingFile_) {
+    const bool sameTree = showingValid_ && scene == showingScene_ && edits == showingEdits_ && file == showingFile_;
+    if (sameTree && pictures != showingPictures_) {
+        // The order is the one showing_ was taken from: only the nodes whose
+        // picture changed since are asked again, the rest keep their answer.
+        showingBefore_.swap(showing_);
+        showing_.clear();
+        size_t before = 0;
+        for (eng::Node* node : order) {
+            const bool was = before < showingBefore_.size() && showingBefore_[before] == node;
+            before += was;
+            if (node->pictureStamp() > showingPictures_ ? showsPicture(*node, file) : was) showing_.push_back(node);
+        }
+        showingPictures_ = pictures;
+    } else if (!sameTree) {
         showing_.clear();
         for (eng::Node* node : order)
             if (showsPicture(*node, file)) showing_.push_back(node);

@@ -62,6 +62,7 @@ private:
     const eng::Scene* sceneAddress_ = nullptr;  // a live scene there is scene_
     uint64_t edits_ = 0;
     std::vector<eng::Node*> showing_;
+    std::vector<eng::Node*> showingBefore_;  // kept for the next look's merge
     const eng::Scene* showingScene_ = nullptr;
     std::string showingFile_;
     uint64_t showingEdits_ = 0, showingPictures_ = 0;
