@@ -178,6 +178,24 @@ TEST(TraceWriter, DirectLinesMatchTheJsonPath) {
     }
 }
 
+// Plain texts are copied as they are and the rest escaped by the library:
+// every byte value, anywhere in a text, comes out as the library writes it.
+TEST(TraceWriter, EveryByteAnywhereInATextIsWrittenAsTheJsonLibraryWritesIt) {
+    int mismatches = 0;
+    for (size_t length : {1u, 7u, 8u, 9u, 17u})
+        for (size_t at = 0; at < length; ++at)
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string text(length, 'a');
+                text[at] = static_cast<char>(byte);
+                sim::TraceText written;
+                sim::appendTraceText(written, text);
+                const std::string viaJson = sim::traceLine(eng::Json(text));
+                if (written.str() != viaJson && ++mismatches <= 5)
+                    ADD_FAILURE() << "byte " << byte << " at " << at << " of " << length << ": " << written.str();
+            }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(TraceWriter, NumbersAreWrittenAsTheJsonLibraryWritesThem) {
     std::vector<double> values{0,      1,       -1,     0.5,   2.0,     12.5,   100,    1e12,  999999999999999.0,
                                1e15,   1e16,    1e17,   1e-4,  1e-5,    0.0001, 0.00012, 123.4567, -384.25,

@@ -41,11 +41,20 @@ char* writeFraction(char* p, uint32_t fraction) {
     return p + (low != 0 ? (low % 10 != 0 ? 4 : 3) : (high % 10 != 0 ? 2 : 1));
 }
 
+// std::round for |x| below 2^53 without the library call: the cast drops
+// the fraction, and what it dropped is exact (-0.0 comes out as 0.0, which
+// is written alike).
+double roundHalfAway(double x) {
+    const double whole = static_cast<double>(static_cast<int64_t>(x));
+    const double dropped = x - whole;
+    return dropped >= 0.5 ? whole + 1 : dropped <= -0.5 ? whole - 1 : whole;
+}
+
 }  // namespace
 
 bool appendRoundedNumber(TraceText& out, double v) {
     if (!(std::fabs(v) < kFastNumberLimit)) return false;  // also NaN
-    const double tenThousandths = std::round(v * 10000.0);  // as the trace rounds
+    const double tenThousandths = roundHalfAway(v * 10000.0);  // as the trace rounds
     // At most 10^8: 32-bit division by constants is the cheapest.
     const auto units = static_cast<uint32_t>(std::fabs(tenThousandths));
     const uint32_t whole = units / 10000, fraction = units % 10000;
