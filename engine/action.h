@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 namespace eng {
 
 class Node;
+struct QuietRun;
 struct QuietPlan;
 
 class Action {
@@ -61,6 +63,10 @@ public:
     virtual void planQuiet(QuietPlan& plan);
     // Called by a composition on each of its children when it is made.
     virtual void nestInComposition() {}
+    // Steps a frame within an outermost composition's quiet horizon without a
+    // virtual call (the manager's loop does most frames of a chain so); false
+    // when the frame needs advance().
+    bool advanceQuietly(double dt);
     Node* getTarget() const { return target_; }
     void setTag(int t) { tag_ = t; }
     int getTag() const { return tag_; }
@@ -69,6 +75,7 @@ protected:
     Node* target_ = nullptr;
     int tag_ = -1;
     bool done_ = false;  // set by each kind of action when it has finished
+    QuietRun* quietRun_ = nullptr;  // an outermost composition's own, else null
 };
 using ActionPtr = std::unique_ptr<Action>;
 
@@ -93,6 +100,32 @@ struct QuietPlan {
 };
 
 inline void Action::planQuiet(QuietPlan& plan) { plan.add(this, safeTimeLeft()); }
+
+// An outermost composition's quiet frames: its plan, the time left until the
+// horizon and its clock (time since its start, counted by every frame).
+struct QuietRun {
+    // Below any step, also the hair below 0 that a child ending hands on.
+    static constexpr double kNoHorizon = -std::numeric_limits<double>::infinity();
+
+    QuietPlan plan;
+    double left = kNoHorizon;
+    double clock = 0;
+
+    // Steps the plan's leaves when dt is within the horizon; false otherwise.
+    // target is the composition's, cleared when a leaf stops the node's actions.
+    bool advance(double dt, Node* const& target) {
+        if (!(dt < left) || !target) return false;
+        left -= dt;
+        clock += dt;
+        for (int i = 0; i < plan.count; ++i) {
+            plan.leaves[i]->advanceWithin(dt);
+            if (!target) break;
+        }
+        return true;
+    }
+};
+
+inline bool Action::advanceQuietly(double dt) { return quietRun_ && quietRun_->advance(dt, target_); }
 
 // Exact clock shared by actions and timers: times are doubles, frame steps of
 // 1/60 s add up exactly, and a time counts as reached within kTimeTolerance.

@@ -163,6 +163,8 @@ void ActionManager::update(float dt) {
         }
         if (!m.entries[i].live) continue;
         Action* a = m.entries[i].action.get();
+        // Most frames of a chain end nothing (nor the chain): its leaves step here.
+        if (a->advanceQuietly(step)) continue;
         if (!m.entries[i].started) {
             m.entries[i].started = true;
             a->startWithTarget(m.entries[i].target);
