@@ -102,7 +102,9 @@ struct QuietPlan {
 inline void Action::planQuiet(QuietPlan& plan) { plan.add(this, safeTimeLeft()); }
 
 // An outermost composition's quiet frames: its plan, the time left until the
-// horizon and its clock (time since its start, counted by every frame).
+// horizon and its clock (time since its start, counted by every frame). The
+// horizon is only set while the composition runs on a target: starting and
+// stopping it clear the horizon, so a stopped chain is never quiet.
 struct QuietRun {
     // Below any step, also the hair below 0 that a child ending hands on.
     static constexpr double kNoHorizon = -std::numeric_limits<double>::infinity();
@@ -114,7 +116,7 @@ struct QuietRun {
     // Steps the plan's leaves when dt is within the horizon; false otherwise.
     // target is the composition's, cleared when a leaf stops the node's actions.
     bool advance(double dt, Node* const& target) {
-        if (!(dt < left) || !target) return false;
+        if (!(dt < left)) return false;
         left -= dt;
         clock += dt;
         for (int i = 0; i < plan.count; ++i) {

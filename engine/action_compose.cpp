@@ -77,11 +77,13 @@ private:
     [[gnu::noinline]] double advanceAndPlan(double dt) {
         double left = advanceChildren(dt);
         if (nested_) return left;
+        quiet_.left = QuietRun::kNoHorizon;
+        if (done_ || !target_) return left;
         QuietPlan& plan = quiet_.plan;
         plan.count = 0;
         plan.horizon = std::numeric_limits<double>::infinity();
-        if (!done_ && target_) planQuiet(plan);
-        quiet_.left = plan.horizon > 0 ? plan.horizon : QuietRun::kNoHorizon;
+        planQuiet(plan);
+        if (plan.horizon > 0) quiet_.left = plan.horizon;
         return left;
     }
 
