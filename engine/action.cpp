@@ -33,6 +33,9 @@ double Action::advance(double dt) {
     return 0;
 }
 
+// Out of line, so that the quiet loops make a plain virtual call to it.
+void Action::advanceWithin(double dt) { advance(dt); }
+
 // --- bases -------------------------------------------------------------------------
 
 void InstantAction::startWithTarget(Node* target) {

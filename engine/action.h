@@ -54,7 +54,7 @@ public:
     virtual double advance(double dt);
     // Advances dt that surely ends nothing (a frame within a quiet horizon):
     // kinds that know their end skip the checks for it.
-    virtual void advanceWithin(double dt) { advance(dt); }
+    virtual void advanceWithin(double dt);
     // How long the action surely runs on without finishing (0: not known), so
     // that a composition may step it directly while none of its leaves can end.
     virtual double safeTimeLeft() const { return 0; }

@@ -39,6 +39,7 @@ public:
     }
     void step(float dt) override { advance(timing::frameStep(dt)); }
     double advance(double dt) final {
+        if (nested_) return advanceChildren(dt);  // its outer composition plans
         if (quiet_.advance(dt, target_)) return 0;
         return advanceAndPlan(dt);
     }
@@ -76,7 +77,6 @@ protected:
 private:
     [[gnu::noinline]] double advanceAndPlan(double dt) {
         double left = advanceChildren(dt);
-        if (nested_) return left;
         quiet_.left = QuietRun::kNoHorizon;
         if (done_ || !target_) return left;
         QuietPlan& plan = quiet_.plan;
