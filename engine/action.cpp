@@ -69,10 +69,6 @@ double IntervalAction::advance(double dt) {
     return advanceClock(dt, [this](float t) { update(t); });
 }
 
-double IntervalAction::safeTimeLeft() const {
-    return done_ ? 0 : timing::surelyLeft(duration_, elapsed_);
-}
-
 double IntervalAction::exactProgress(float t) const {
     if (t >= 1) return 1;
     double exact = elapsed_ > 0 ? elapsed_ * perSecond_ : 0;

@@ -162,7 +162,9 @@ public:
     double advance(double dt) override;
     float getDuration() const override { return static_cast<float>(duration_); }
     double exactDuration() const override { return duration_; }
-    double safeTimeLeft() const override;
+    double safeTimeLeft() const override { return done_ ? 0 : timing::surelyLeft(duration_, elapsed_); }
+    // The safe time left without a second virtual call (every re-plan asks).
+    void planQuiet(QuietPlan& plan) override { plan.add(this, IntervalAction::safeTimeLeft()); }
 
 protected:
     // The clock step of advance(), with the update given: a kind of action
