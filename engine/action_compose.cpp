@@ -26,8 +26,9 @@ std::vector<ActionPtr> withoutNulls(std::vector<ActionPtr> actions) {
 // of its own: the time until the first running leaf could end. Until then no
 // composition in the chain has anything to decide (each only reacts to a child
 // ending), so a frame within it steps the running leaves directly, in the
-// order the chain would. A composition inside another never plans: the outer
-// one may pass over it, so it could not count its own horizon down.
+// order the chain would (the manager's loop does so itself, through QuietRun).
+// A composition inside another never plans: the outer one may pass over it,
+// so it could not count its own horizon down.
 class Composite : public Action {
 public:
     Composite() { quietRun_ = &quiet_; }
