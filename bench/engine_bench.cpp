@@ -233,6 +233,26 @@ void BM_RepeatingDripPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RepeatingDripPerFrame)->ComputeStatistics("min", fastest);
 
+// The game's pulse: a repeat of two short scales. A leaf ends every 30
+// frames, so one chain in 30 re-plans each frame (started on 30 frames).
+void BM_PulsingChainPerFrame(benchmark::State& state) {
+    freshEngine();
+    std::vector<NodePtr> nodes;
+    ActionManager& actions = Director::getInstance()->actions();
+    for (int i = 0; i < kActions; ++i) {
+        if (i % (kActions / 30) == 0) actions.update(kDt);
+        nodes.push_back(Node::create());
+        nodes.back()->runAction(repeatForever(sequence(scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1))));
+    }
+    actions.update(kDt);
+    for (auto _ : state) actions.update(kDt);
+    state.counters["per_chain"] = benchmark::Counter(
+        kActions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    nodes.clear();
+    Director::resetInstance();
+}
+BENCHMARK(BM_PulsingChainPerFrame)->ComputeStatistics("min", fastest);
+
 void BM_PlainVirtualInterpolationLoop(benchmark::State& state) {
     freshEngine();
     std::vector<NodePtr> nodes;

@@ -33,6 +33,9 @@ double Action::advance(double dt) {
     return 0;
 }
 
+// Out of line, so that the quiet loops make a plain virtual call to it.
+void Action::advanceWithin(double dt) { advance(dt); }
+
 // --- bases -------------------------------------------------------------------------
 
 void InstantAction::startWithTarget(Node* target) {
@@ -64,10 +67,6 @@ void IntervalAction::step(float dt) { advance(timing::frameStep(dt)); }
 
 double IntervalAction::advance(double dt) {
     return advanceClock(dt, [this](float t) { update(t); });
-}
-
-double IntervalAction::safeTimeLeft() const {
-    return done_ ? 0 : timing::surelyLeft(duration_, elapsed_);
 }
 
 double IntervalAction::exactProgress(float t) const {

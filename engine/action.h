@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 namespace eng {
 
 class Node;
+struct QuietRun;
 struct QuietPlan;
 
 class Action {
@@ -52,7 +54,7 @@ public:
     virtual double advance(double dt);
     // Advances dt that surely ends nothing (a frame within a quiet horizon):
     // kinds that know their end skip the checks for it.
-    virtual void advanceWithin(double dt) { advance(dt); }
+    virtual void advanceWithin(double dt);
     // How long the action surely runs on without finishing (0: not known), so
     // that a composition may step it directly while none of its leaves can end.
     virtual double safeTimeLeft() const { return 0; }
@@ -61,6 +63,10 @@ public:
     virtual void planQuiet(QuietPlan& plan);
     // Called by a composition on each of its children when it is made.
     virtual void nestInComposition() {}
+    // Steps a frame within an outermost composition's quiet horizon without a
+    // virtual call (the manager's loop does most frames of a chain so); false
+    // when the frame needs advance().
+    bool advanceQuietly(double dt);
     Node* getTarget() const { return target_; }
     void setTag(int t) { tag_ = t; }
     int getTag() const { return tag_; }
@@ -69,6 +75,7 @@ protected:
     Node* target_ = nullptr;
     int tag_ = -1;
     bool done_ = false;  // set by each kind of action when it has finished
+    QuietRun* quietRun_ = nullptr;  // an outermost composition's own, else null
 };
 using ActionPtr = std::unique_ptr<Action>;
 
@@ -93,6 +100,34 @@ struct QuietPlan {
 };
 
 inline void Action::planQuiet(QuietPlan& plan) { plan.add(this, safeTimeLeft()); }
+
+// An outermost composition's quiet frames: its plan, the time left until the
+// horizon and its clock (time since its start, counted by every frame). The
+// horizon is only set while the composition runs on a target: starting and
+// stopping it clear the horizon, so a stopped chain is never quiet.
+struct QuietRun {
+    // Below any step, also the hair below 0 that a child ending hands on.
+    static constexpr double kNoHorizon = -std::numeric_limits<double>::infinity();
+
+    QuietPlan plan;
+    double left = kNoHorizon;
+    double clock = 0;
+
+    // Steps the plan's leaves when dt is within the horizon; false otherwise.
+    // target is the composition's, cleared when a leaf stops the node's actions.
+    bool advance(double dt, Node* const& target) {
+        if (!(dt < left)) return false;
+        left -= dt;
+        clock += dt;
+        for (int i = 0; i < plan.count; ++i) {
+            plan.leaves[i]->advanceWithin(dt);
+            if (!target) break;
+        }
+        return true;
+    }
+};
+
+inline bool Action::advanceQuietly(double dt) { return quietRun_ && quietRun_->advance(dt, target_); }
 
 // Exact clock shared by actions and timers: times are doubles, frame steps of
 // 1/60 s add up exactly, and a time counts as reached within kTimeTolerance.
@@ -127,7 +162,9 @@ public:
     double advance(double dt) override;
     float getDuration() const override { return static_cast<float>(duration_); }
     double exactDuration() const override { return duration_; }
-    double safeTimeLeft() const override;
+    double safeTimeLeft() const override { return done_ ? 0 : timing::surelyLeft(duration_, elapsed_); }
+    // The safe time left without a second virtual call (every re-plan asks).
+    void planQuiet(QuietPlan& plan) override { plan.add(this, IntervalAction::safeTimeLeft()); }
 
 protected:
     // The clock step of advance(), with the update given: a kind of action

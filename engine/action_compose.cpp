@@ -26,44 +26,43 @@ std::vector<ActionPtr> withoutNulls(std::vector<ActionPtr> actions) {
 // of its own: the time until the first running leaf could end. Until then no
 // composition in the chain has anything to decide (each only reacts to a child
 // ending), so a frame within it steps the running leaves directly, in the
-// order the chain would. A composition inside another never plans: the outer
-// one may pass over it, so it could not count its own horizon down.
+// order the chain would (the manager's loop does so itself, through QuietRun).
+// A composition inside another never plans: the outer one may pass over it,
+// so it could not count its own horizon down.
 class Composite : public Action {
 public:
+    Composite() { quietRun_ = &quiet_; }
     void startWithTarget(Node* target) override {
         Action::startWithTarget(target);
-        clock_ = 0;
+        quiet_.clock = 0;
         done_ = false;
-        quietLeft_ = kNoHorizon;
+        quiet_.left = QuietRun::kNoHorizon;
     }
     void step(float dt) override { advance(timing::frameStep(dt)); }
     double advance(double dt) final {
-        if (dt < quietLeft_ && target_) {
-            quietLeft_ -= dt;
-            clock_ += dt;
-            for (int i = 0; i < quiet_.count; ++i) {
-                quiet_.leaves[i]->advanceWithin(dt);
-                if (!target_) break;  // a leaf stopped the node's actions
-            }
-            return 0;
-        }
+        if (nested_) return advanceChildren(dt);  // its outer composition plans
+        if (quiet_.advance(dt, target_)) return 0;
         return advanceAndPlan(dt);
     }
     void update(float t) override {
         double duration = exactDuration();
         if (!std::isfinite(duration)) return;
         double to = t >= 1 ? duration : static_cast<double>(t) * duration;
-        if (to > clock_ || (t >= 1 && !done_)) advance(std::max(0.0, to - clock_));
+        if (to > quiet_.clock || (t >= 1 && !done_)) advance(std::max(0.0, to - quiet_.clock));
     }
     void stop() override {
-        quietLeft_ = kNoHorizon;
+        quiet_.left = QuietRun::kNoHorizon;
         Action::stop();
     }
     float getDuration() const override { return static_cast<float>(exactDuration()); }
     // Adds the running children's plans; a child not started yet (or none
     // running) makes the horizon 0.
     void planQuiet(QuietPlan& plan) override = 0;
-    void nestInComposition() override { nested_ = true; }
+    // Only the outermost composition plans, so the manager never sees this one.
+    void nestInComposition() override {
+        nested_ = true;
+        quietRun_ = nullptr;
+    }
 
 protected:
     // Each kind's own step: its running children, and what follows when one ends.
@@ -71,28 +70,25 @@ protected:
     static void nest(Action* child) {
         if (child) child->nestInComposition();
     }
-
     // Time advanced since the start. Only the outermost composition's is
     // read (easing wrappers and update(t) seeks hold the outermost), so
     // quiet frames add to it alone.
-    double clock_ = 0;
+    void addToClock(double dt) { quiet_.clock += dt; }
 
 private:
     [[gnu::noinline]] double advanceAndPlan(double dt) {
         double left = advanceChildren(dt);
-        if (nested_) return left;
-        quiet_.count = 0;
-        quiet_.horizon = std::numeric_limits<double>::infinity();
-        if (!done_ && target_) planQuiet(quiet_);
-        quietLeft_ = quiet_.horizon > 0 ? quiet_.horizon : kNoHorizon;
+        quiet_.left = QuietRun::kNoHorizon;
+        if (done_ || !target_) return left;
+        QuietPlan& plan = quiet_.plan;
+        plan.count = 0;
+        plan.horizon = std::numeric_limits<double>::infinity();
+        planQuiet(plan);
+        if (plan.horizon > 0) quiet_.left = plan.horizon;
         return left;
     }
 
-    // Below any step, also the hair below 0 that a child ending hands on.
-    static constexpr double kNoHorizon = -std::numeric_limits<double>::infinity();
-
-    QuietPlan quiet_;
-    double quietLeft_ = kNoHorizon;  // the quiet horizon, counted down by the frames within it
+    QuietRun quiet_;
     bool nested_ = false;
 };
 
@@ -127,7 +123,7 @@ public:
 
     double advanceChildren(double dt) override {
         if (done_ || !target_) return dt;
-        clock_ += dt;
+        addToClock(dt);
         // Most frames step the running child and nothing else.
         if (currentStarted_) {
             Action* child = children_[current_].get();
@@ -188,7 +184,7 @@ public:
 
     double advanceChildren(double dt) override {
         if (done_ || !target_) return dt;
-        clock_ += dt;
+        addToClock(dt);
         bool allDone = true;
         double left = dt;  // the rest after the child that ends last
         for (auto& c : children_) {
@@ -227,7 +223,7 @@ public:
 
     double advanceChildren(double dt) override {
         if (done_ || !target_) return dt;
-        clock_ += dt;
+        addToClock(dt);
         double left = dt;
         while (round_ < times_) {
             if (!innerStarted_) {
@@ -276,7 +272,7 @@ public:
 
     double advanceChildren(double dt) override {
         if (!target_ || !inner_) return 0;
-        clock_ += dt;
+        addToClock(dt);
         // Most frames step the running round and nothing else.
         if (innerStarted_) {
             double left = inner_->advance(dt);

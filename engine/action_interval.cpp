@@ -220,8 +220,9 @@ public:
         size_t index = n - 1;
         if (t < 1) {
             // Frame count since the start; the small margin lets a frame that
-            // ends exactly on a tick give way in that tick.
-            double frames = std::floor(std::max(0.0, t) * static_cast<double>(n * rounds_) + 1e-6);
+            // ends exactly on a tick give way in that tick. Never below 0, so
+            // the conversion rounds down like floor, without a call.
+            double frames = std::max(0.0, t) * static_cast<double>(n * rounds_) + 1e-6;
             index = static_cast<size_t>(frames) % n;
         }
         if (static_cast<long>(index) == shown_) return;

@@ -68,6 +68,29 @@ struct ActionManager::Impl {
         --busy;
     }
 
+    template <bool kFetchAhead>
+    void stepEntries(size_t count, double step) {
+        for (size_t i = 0; i < count; ++i) {
+            if (kFetchAhead && i + 2 < count) {
+                __builtin_prefetch(entries[i + 2].action.get());
+                __builtin_prefetch(entries[i + 2].target);
+            }
+            Action* a = entries[i].action.get();
+            // Most frames of a chain end nothing (nor the chain): its leaves
+            // step here. A removed chain is never quiet (stopping it ends that).
+            if (a->advanceQuietly(step)) continue;
+            if (!entries[i].live) continue;
+            if (!entries[i].started) {
+                entries[i].started = true;
+                a->startWithTarget(entries[i].target);
+            }
+            a->advance(step);
+            // Index again: call-backs may have added entries (moving the vector).
+            Entry& e = entries[i];
+            if (e.live && a->isDone()) retire(e);
+        }
+    }
+
     void shutdown() {
         ++busy;
         while (!entries.empty()) {
@@ -155,23 +178,10 @@ void ActionManager::update(float dt) {
     m.eligible = SIZE_MAX;
     // Actions and nodes live all over the heap: with many of them, fetch the
     // next ones early (a few dozen stay cached and need no help).
-    const size_t fetchAhead = count > kFetchAheadFrom ? count - 2 : 0;
-    for (size_t i = 0; i < count; ++i) {
-        if (i < fetchAhead) {
-            __builtin_prefetch(m.entries[i + 2].action.get());
-            __builtin_prefetch(m.entries[i + 2].target);
-        }
-        if (!m.entries[i].live) continue;
-        Action* a = m.entries[i].action.get();
-        if (!m.entries[i].started) {
-            m.entries[i].started = true;
-            a->startWithTarget(m.entries[i].target);
-        }
-        a->advance(step);
-        // Index again: call-backs may have added entries (moving the vector).
-        Impl::Entry& e = m.entries[i];
-        if (e.live && a->isDone()) m.retire(e);
-    }
+    if (count > kFetchAheadFrom)
+        m.stepEntries<true>(count, step);
+    else
+        m.stepEntries<false>(count, step);
     --m.busy;
     workCounts().actionSteps += static_cast<uint64_t>(m.live);
     if (m.dead > 0) m.sweep();

@@ -94,7 +94,7 @@ namespace {
 using Curve = float (*)(float t, float param);
 
 // Lasts as long as the inner action and drives it through update(curve(t)).
-class Ease : public Action {
+class Ease final : public Action {
 public:
     Ease(ActionPtr inner, Curve curve, float param)
         : inner_(std::move(inner)), curve_(curve), param_(param),
@@ -117,6 +117,11 @@ public:
         }
         update(static_cast<float>(elapsed_ / duration_));
         return 0;
+    }
+    // Within the safe time left the ease neither ends nor has lost its target.
+    void advanceWithin(double dt) override {
+        elapsed_ += dt;
+        update(static_cast<float>(elapsed_ / duration_));
     }
     void update(float t) override {
         if (inner_) inner_->update(curve_(t, param_));

@@ -176,4 +176,28 @@ TEST_F(QuietSeekTest, StoppedChainStepsNoLeaf) {
     EXPECT_EQ(n->getPosition(), at);
 }
 
+// A call-back inside an eased leaf runs within its chain's quiet frame: it may
+// stop the chain and start many actions (moving the manager's list), and the
+// chains after it go on stepping exactly.
+TEST_F(QuietSeekTest, CallBackInAQuietFrameMayStopItsChainAndStartOthers) {
+    NodePtr n = Node::create();
+    NodePtr after = Node::create();
+    Node* node = n.get();
+    int calls = 0;
+    auto restart = [node, &calls] {
+        ++calls;
+        node->stopAllActions();
+        for (int i = 0; i < 64; ++i) node->runAction(moveBy(1, {1, 0}));
+    };
+    n->runAction(repeatForever(
+        sequence(easeSineOut(sequence(moveBy(0.25f, {0, 20}), callFunc(restart), scaleTo(0.25f, 2))), delay(0.5f))));
+    after->runAction(sequence(delay(0.1f), moveBy(1, {60, 0})));
+    for (int i = 0; i < 72; ++i) director()->actions().update(kDt);  // the call-back runs in frame 10
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(node->getScaleX(), 1);  // the rest of the eased chain never ran
+    EXPECT_EQ(director()->actions().runningCount(node), 0);  // the moves ended too
+    EXPECT_NEAR(node->getPositionX(), 64, 1e-3);
+    EXPECT_EQ(after->getPositionX(), 60);
+}
+
 }  // namespace
