@@ -190,6 +190,17 @@ ActionPtr mixedAction(int i) {
     }
 }
 
+// Times one step of the action manager a repetition, its cost given per
+// action or chain (perWhat), then lets the nodes and the engine go.
+void timeActionFrames(benchmark::State& state, std::vector<NodePtr>& nodes, const char* perWhat) {
+    ActionManager& actions = Director::getInstance()->actions();
+    for (auto _ : state) actions.update(kDt);
+    state.counters[perWhat] = benchmark::Counter(
+        kActions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    nodes.clear();
+    Director::resetInstance();
+}
+
 void BM_RunningActionPerFrame(benchmark::State& state) {
     freshEngine();
     std::vector<NodePtr> nodes;
@@ -197,13 +208,8 @@ void BM_RunningActionPerFrame(benchmark::State& state) {
         nodes.push_back(Node::create());
         nodes.back()->runAction(mixedAction(i));
     }
-    ActionManager& actions = Director::getInstance()->actions();
-    actions.update(kDt);
-    for (auto _ : state) actions.update(kDt);
-    state.counters["per_action"] = benchmark::Counter(
-        kActions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    nodes.clear();
-    Director::resetInstance();
+    Director::getInstance()->actions().update(kDt);
+    timeActionFrames(state, nodes, "per_action");
 }
 BENCHMARK(BM_RunningActionPerFrame)->ComputeStatistics("min", fastest);
 
@@ -225,11 +231,7 @@ void BM_RepeatingDripPerFrame(benchmark::State& state) {
     }
     ActionManager& actions = Director::getInstance()->actions();
     for (int f = 0; f < 80; ++f) actions.update(kDt);  // every drip has started
-    for (auto _ : state) actions.update(kDt);
-    state.counters["per_chain"] = benchmark::Counter(
-        kActions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    nodes.clear();
-    Director::resetInstance();
+    timeActionFrames(state, nodes, "per_chain");
 }
 BENCHMARK(BM_RepeatingDripPerFrame)->ComputeStatistics("min", fastest);
 
@@ -245,11 +247,7 @@ void BM_PulsingChainPerFrame(benchmark::State& state) {
         nodes.back()->runAction(repeatForever(sequence(scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1))));
     }
     actions.update(kDt);
-    for (auto _ : state) actions.update(kDt);
-    state.counters["per_chain"] = benchmark::Counter(
-        kActions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    nodes.clear();
-    Director::resetInstance();
+    timeActionFrames(state, nodes, "per_chain");
 }
 BENCHMARK(BM_PulsingChainPerFrame)->ComputeStatistics("min", fastest);
 
